@@ -1,0 +1,48 @@
+// The settings behind ordering consumables and promoting the shop.
+#pragma once
+
+#include "core/base/string.h"
+
+#include <windows.h>
+
+#include <optional>
+
+// Values under a printer's per-user key.
+constexpr wchar_t REG_VALUE_GET_BANNER[] = L"SO_GetBanner";
+constexpr wchar_t REG_VALUE_SHOW_PROMOTION_DLG[] = L"SO_ShowPromotionDlg";
+
+// Whether the driver is installed with ordering.
+bool IsIoUrlKeyPresent(LPCWSTR driverName);
+
+// "s=" and the shop's site number, or empty.
+CString GetSiteNum(LPCWSTR printerName, LPCWSTR modelId, LPCWSTR dataFile);
+
+constexpr int PROMOTION_DLG_NONE = 0;
+constexpr int PROMOTION_DLG_FIRST = 1;
+constexpr int PROMOTION_DLG_SECOND = 2;
+
+// Which promotion dialog the model has in the application's region: its profile value "PromotionDlg".
+int IsPromotionDlgEnabled(LPCWSTR modelId, LPCWSTR profileFile);
+
+enum class PromotionSetting
+{
+    Declined = 0, // Also when the printer has no key.
+    Accepted = 1,
+    Undecided = 2,
+};
+
+PromotionSetting GetPromotionSetting(LPCWSTR printerName);
+
+// The package pop-up's settings: a subkey of the application's per-user key, and one of its values.
+constexpr wchar_t IC_JP_USER_KEY_FORMAT[] = L"%s\\IC_JP";
+constexpr wchar_t REG_VALUE_ENV_CHECK[] = L"EnvCheck";
+
+struct IcJpFlag
+{
+    bool existed; // False when the user's key has just been made.
+    DWORD envCheck;
+};
+
+// Makes sure that the user has the package pop-up's key, copying the machine's template the first time.
+// Nothing when the driver has no template or the key cannot be made.
+std::optional<IcJpFlag> CheckIniFlagIC_JP(LPCWSTR driverName);
