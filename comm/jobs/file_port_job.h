@@ -5,10 +5,11 @@
 
 #include <optional>
 
+// The two numbers by which CProgressMeter knows a job.
 struct FilePortJob
 {
-    DWORD dwJobId;        // The spooler's.
-    DWORD dwGenuineJobId; // The driver's own.
+    DWORD dwJobId;
+    DWORD dwGenuineJobId;
 };
 
 // The job that a job-information block (see CJobInfoBlob) describes, if it prints to a file port.
