@@ -1,0 +1,50 @@
+#pragma once
+
+// The names of what the sample driver installs. All its files lie in the spooler's driver folder.
+namespace sim
+{
+
+struct SamplePrinter
+{
+    const wchar_t* name;
+    const wchar_t* driver;
+    const wchar_t* port;
+    const wchar_t* model;
+    const wchar_t* infoFile;       // the driver information file, made from driver_info.ini.in
+    const wchar_t* definitionFile; // the install-definition file, made from install_definition.dat.in
+    const wchar_t* modelLibrary;
+};
+
+// Four inks.
+inline constexpr SamplePrinter INKJET_400 = {
+    .name = L"Sample Inkjet 400",
+    .driver = L"Sample Inkjet 400 Series",
+    .port = L"LPT1:",
+    .model = L"SI-400",
+    .infoFile = L"SI400_INFO.INI",
+    .definitionFile = L"SI400_INSTALL.DAT",
+    .modelLibrary = L"SI400_MODEL.DLL",
+};
+
+// Six inks and maintenance boxes.
+inline constexpr SamplePrinter INKJET_600 = {
+    .name = L"Sample Inkjet 600",
+    .driver = L"Sample Inkjet 600 Series",
+    .port = L"LPT2:",
+    .model = L"SI-600",
+    .infoFile = L"SI600_INFO.INI",
+    .definitionFile = L"SI600_INSTALL.DAT",
+    .modelLibrary = L"SI600_MODEL.DLL",
+};
+
+inline constexpr SamplePrinter SAMPLE_PRINTERS[] = {INKJET_400, INKJET_600};
+
+// The files that both drivers share.
+inline constexpr wchar_t DRIVER_LIBRARY[] = L"SAMPLE_DRV.DLL"; // the driver file and its configuration module
+inline constexpr wchar_t PROFILE_FILE[] = L"SAMPLE_PROFILE.INI";
+inline constexpr wchar_t HELP_FILE[] = L"SAMPLE_HELP.CHM";
+inline constexpr wchar_t RESOURCE_LIBRARY[] = L"SAMPLE_RES.DLL";
+inline constexpr wchar_t COMMUNICATION_LIBRARY[] = L"SAMPLE_KX.DLL";
+inline constexpr wchar_t USAGE_INFO_LIBRARY[] = L"K_JUSG01.DLL";
+
+} // namespace sim
