@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/base/handles.h"
+
+#include <windows.h>
+#include <initializer_list>
+#include <span>
+
+inline int Width(const RECT& rect)
+{
+    return rect.right - rect.left;
+}
+
+inline int Height(const RECT& rect)
+{
+    return rect.bottom - rect.top;
+}
+
+inline RECT ClientRectOf(HWND window)
+{
+    RECT client = {};
+    GetClientRect(window, &client);
+    return client;
+}
+
+// A device context for as long as the object lives. It converts to its handle.
+class CScopedDC
+{
+  public:
+    CScopedDC(const CScopedDC&) = delete;
+    CScopedDC& operator=(const CScopedDC&) = delete;
+    operator HDC() const { return m_hDC; }
+
+  protected:
+    CScopedDC() = default;
+    ~CScopedDC() = default;
+
+    HDC m_hDC = nullptr;
+};
+
+// Of a window's client area, or of the screen for null.
+class CClientDC : public CScopedDC
+{
+  public:
+    explicit CClientDC(HWND window) : m_hWnd(window) { m_hDC = GetDC(window); }
+    ~CClientDC() { ReleaseDC(m_hWnd, m_hDC); }
+
+  private:
+    HWND m_hWnd;
+};
+
+// For WM_PAINT.
+class CPaintDC : public CScopedDC
+{
+  public:
+    explicit CPaintDC(HWND window) : m_hWnd(window) { m_hDC = BeginPaint(window, &m_paint); }
+    ~CPaintDC() { EndPaint(m_hWnd, &m_paint); }
+
+  private:
+    HWND m_hWnd;
+    PAINTSTRUCT m_paint = {};
+};
+
+// Draws into, or from, a bitmap that it owns.
+class CMemoryDC : public CScopedDC
+{
+  public:
+    CMemoryDC(HDC compatibleWith, UniqueBitmap bitmap);
+    CMemoryDC(HDC compatibleWith, SIZE size);
+    ~CMemoryDC() { DeleteDC(m_hDC); }
+
+  private:
+    UniqueBitmap m_bitmap;
+};
+
+// Keeps a font, pen or brush selected. Null selects nothing.
+class CSelectObject
+{
+  public:
+    CSelectObject(HDC dc, HGDIOBJ object) : m_hDC(dc), m_hPrevious(object ? SelectObject(dc, object) : nullptr) {}
+    CSelectObject(const CSelectObject&) = delete;
+    CSelectObject& operator=(const CSelectObject&) = delete;
+    ~CSelectObject();
+
+  private:
+    HDC m_hDC;
+    HGDIOBJ m_hPrevious;
+};
+
+// Keeps a palette selected and realised. Null selects nothing.
+class CSelectPalette
+{
+  public:
+    CSelectPalette(HDC dc, HPALETTE palette);
+    CSelectPalette(const CSelectPalette&) = delete;
+    CSelectPalette& operator=(const CSelectPalette&) = delete;
+    ~CSelectPalette();
+
+  private:
+    HDC m_hDC;
+    HPALETTE m_hPrevious = nullptr;
+};
+
+// A palette of up to 256 colours.
+UniquePalette MakePalette(std::span<const PALETTEENTRY> colors);
+
+// The height, as CreateFont takes it, of a font of that point size.
+int FontHeightForPoints(HDC dc, int points);
+
+void FillSolidRect(HDC dc, const RECT& rect, COLORREF color);
+
+// One-pixel lines from point to point. As always in GDI, the last point is left out.
+void DrawLines(HDC dc, COLORREF color, std::initializer_list<POINT> points);
+
+// Copies the top left of `source` to the top left of `target`, except for the pixels of the key colour.
+void CopyTransparent(HDC target, HDC source, SIZE size, COLORREF key);
