@@ -1,0 +1,69 @@
+#pragma once
+
+// The resource library's texts that the status object and the windows know by number.
+
+// The captions of the main and the sub button. The id also says what the button does.
+#define IDS_OK 1600
+#define IDS_STOP 1601
+#define IDS_DISCHARGE_PAPER 1605
+#define IDS_INK_CANCEL 1606
+#define IDS_INK_RETURN 1608
+#define IDS_INK_STOPRESET 1612
+#define IDS_INK_OFFLINE_CANCEL 1614
+#define IDS_PRINTER_STOP 1823
+
+// Main texts that list inks.
+#define IDS_MAIN_WRONG_PRINTER 2003
+#define IDS_MAIN_INK_OUT 3024
+#define IDS_MAIN_CARTRIDGE_PROBLEM 3026
+#define IDS_MAIN_CARTRIDGE_MISSING 3029
+#define IDS_MAIN_CARTRIDGE_WRONG 3032
+#define IDS_MAIN_INK_LOW 3051
+#define IDS_MAIN_INK_VERY_LOW 3052
+#define IDS_MAIN_CARTRIDGE_UNRECOGNIZED 3103
+#define IDS_MAIN_BLACK_PRINT_MODE 3117
+#define IDS_MAIN_BLACK_PRINT_MODE_ALT 3118
+#define IDS_MAIN_COLOR_INK_OUT 3119
+#define IDS_MAIN_CARTRIDGE_NOT_GENUINE 3125
+#define IDS_MAIN_CARTRIDGE_NOTICE 3128
+#define IDS_MAIN_CARTRIDGE_NOTICE_ALT 3129
+#define IDS_MAIN_CARTRIDGE_CHECK 3130
+#define IDS_MAIN_INK_USED_UP_SOON 3172
+#define IDS_MAIN_INITIAL_FILL 3187
+#define IDS_MAIN_INITIAL_FILL_GENERAL 3188
+
+// Main texts that name a button of their own.
+#define IDS_MAIN_PRESS_PAPER_BUTTON 3176
+#define IDS_MAIN_PRESS_CANCEL_BUTTON 3193
+
+// Sub texts.
+#define IDS_SUB_FATAL_ERROR 3514
+#define IDS_SUB_INITIAL_FILL_GENERAL 4054
+#define IDS_SUB_FATAL_ERROR_CODE 4055
+
+// What the "continue on the printer" errors read while nothing prints.
+#define IDS_MAIN_READY_ER16 3134
+#define IDS_MAIN_READY_ER28 3135
+#define IDS_MAIN_READY_ER27 3173
+#define IDS_SUB_READY_ER16 3602
+#define IDS_SUB_READY_ER28 3603
+#define IDS_SUB_READY_ER27 3612
+
+// What goes into the placeholders.
+#define IDS_PAPER_SIZE_UNKNOWN 1502
+#define IDS_PAPER_PLACE_DEFAULT 35260
+#define IDS_PAPER_PATH_UPPER 35261
+#define IDS_PAPER_PATH_LOWER 35262
+#define IDS_PAPER_CASSETTE1 35263
+#define IDS_PAPER_CASSETTE2 35264
+#define IDS_PAPER_CASSETTE3 35265
+#define IDS_PAPER_REAR_FEED 35266
+#define IDS_PAPER_MANUAL_FEED 35267
+#define IDS_PAPER_DISC_TRAY 35268
+#define IDS_BUTTON_NAME_DEFAULT 35270
+#define IDS_BUTTON_NAME_PAPER 35271
+#define IDS_BUTTON_NAME_BLACK_PRINT 35273
+#define IDS_BUTTON_NAME_CANCEL 35274
+
+// A status's step guide is the RCDATA resource of this number plus its trouble number.
+#define IDR_STEP_GUIDE_BASE 11010

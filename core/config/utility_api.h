@@ -1,0 +1,22 @@
+#pragma once
+
+// The driver's utility library, whose windows help the user out of a printer error.
+
+#include <windows.h>
+
+constexpr char UTILITY_IS_SUPPORT_TYPE[] = "UtIsSupportTypeW";
+constexpr char UTILITY_INK_REPLACEMENT[] = "UtInkReplacementW";
+constexpr char UTILITY_INK_REPLACEMENT_WINDOW[] = "WndInkReplacementW";
+constexpr char UTILITY_SETUP[] = "UtSetupfromWmxW";
+constexpr char UTILITY_PAPER_JAM_WINDOW[] = "WndMethodPaperJamW";
+constexpr char UTILITY_RESCUE_WINDOW[] = "WndMethodRescueFatalW";
+
+enum UtilityKind : int
+{
+    UTILITY_KIND_INK_REPLACEMENT = 0,
+    UTILITY_KIND_MAINTENANCE_TANK = 3,
+    UTILITY_KIND_PAPER_JAM = 4,
+};
+
+// Not 0 when the library offers that kind of help for the printer.
+using UtIsSupportTypeFn = WORD(WINAPI*)(LPCWSTR printerName, LPCWSTR driverName, UtilityKind kind);
