@@ -15,9 +15,18 @@ using KODM_CloseFn = int WINAPI(HANDLE handle);
 using KODM_DeleteDCFn = int WINAPI(HANDLE handle, HDC dc);
 
 inline constexpr const char* KODI2_EXPORTS[] = {
-    "KODI2_OpenW",             "KODI2_Close",         "KODI2_GetDriverInfo", "KODI2_GetSupportFunction",
-    "KODI2_GetFunctionInfo",   "KODI2_GetRange",      "KODI2_GetData",       "KODI2_SetData",
-    "KODI2_GetAttributeValue", "KODI2_GetRscStringW", "KODI2_GetDevModeW",   "KODI2_SetDevModeW",
+    "KODI2_OpenW",
+    "KODI2_Close",
+    "KODI2_GetDriverInfo",
+    "KODI2_GetSupportFunction",
+    "KODI2_GetFunctionInfo",
+    "KODI2_GetRange",
+    "KODI2_GetData",
+    "KODI2_SetData",
+    "KODI2_GetAttributeValue",
+    "KODI2_GetRscStringW",
+    "KODI2_GetDevModeW",
+    "KODI2_SetDevModeW",
 };
 
 constexpr int KODI2_SUCCESS = 0;

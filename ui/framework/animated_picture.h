@@ -24,7 +24,7 @@ struct OverlayIcon
 // The sequence and both kinds of blinking share one timer: stopping one of them stops the others.
 class CAnimatedPicture : public CWndObject, private CWindowSubclass
 {
-  public:
+public:
     // Null keeps the stored window. In a transparent picture the background brush shows in place of magenta.
     void Attach(HWND window, bool transparent = false);
 
@@ -48,7 +48,7 @@ class CAnimatedPicture : public CWndObject, private CWindowSubclass
     void SetBlinkIcon(UINT iconId, bool restart);
     void SetOverlayIcon(const OverlayIcon& overlay);
 
-  private:
+private:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint();
     void OnTimer(UINT_PTR timerId);

@@ -9,7 +9,7 @@
 // The font and colours of one dialog control, which is bound with SetHwnd.
 class CControlStyle : public CWndObject
 {
-  public:
+public:
     void SetPointSize(int points) { m_font.pointSize = points; }
     void SetFaceName(LPCWSTR faceName) { m_font.faceName = faceName; }
     void SetWeight(int weight) { m_font.weight = weight; }
@@ -27,10 +27,10 @@ class CControlStyle : public CWndObject
     // The dialog's answer to WM_CTLCOLORSTATIC for this control: sets the colours and returns the brush.
     INT_PTR OnCtlColor(HDC dc) const;
 
-  protected:
+protected:
     ControlFont m_font;
 
-  private:
+private:
     COLORREF m_crText = GetSysColor(COLOR_BTNTEXT);
     COLORREF m_crBack = GetSysColor(COLOR_BTNFACE);
     UniqueBrush m_backBrush;

@@ -19,7 +19,7 @@ constexpr int DIALOG_NOT_CREATED = -1;
 // A handler that has run a nested loop asks IsEnding() before it acts on the result.
 class CDialogBase : public CWndObject
 {
-  public:
+public:
     CDialogBase(const CDialogBase&) = delete;
     CDialogBase& operator=(const CDialogBase&) = delete;
 
@@ -37,7 +37,7 @@ class CDialogBase : public CWndObject
     // The last run was ended from outside, through OnUnwind.
     bool WasUnwound() const { return m_bUnwound; }
 
-  protected:
+protected:
     // Without a module the template comes from the application's resource module.
     CDialogBase(UINT templateId, HWND parent, HMODULE module);
 
@@ -59,7 +59,7 @@ class CDialogBase : public CWndObject
     HWND m_hParent;
     UINT m_uTemplateId;
 
-  private:
+private:
     friend class CModelessDialog;
     friend class CModalDialog;
     class CRun;
@@ -87,17 +87,17 @@ class CDialogBase : public CWndObject
 // template is visible. Private messages that are still queued for it when it ends are delivered before it goes.
 class CModelessDialog : public CDialogBase
 {
-  public:
+public:
     // Runs the dialog on this thread, with the parent disabled, and returns its end code.
     int DoModal();
 
-  protected:
+protected:
     explicit CModelessDialog(UINT templateId, HWND parent = nullptr, HMODULE module = nullptr);
 
     // Sees every message of the loop first; true keeps it from being dispatched.
     virtual bool PreTranslateMessage(MSG& message);
 
-  private:
+private:
     UINT CenteringFlags() const override { return SWP_NOACTIVATE; }
     void CloseWindow(int code) override;
 
@@ -111,14 +111,14 @@ class CModelessDialog : public CDialogBase
 // A dialog in the system's modal loop.
 class CModalDialog : public CDialogBase
 {
-  public:
+public:
     // Runs the dialog on this thread and returns its end code.
     int DoModal();
 
-  protected:
+protected:
     explicit CModalDialog(UINT templateId, HWND parent = nullptr, HMODULE module = nullptr);
 
-  private:
+private:
     UINT CenteringFlags() const override { return 0; }
     void CloseWindow(int code) override;
 };

@@ -7,6 +7,6 @@
 // A static control, bound with SetHwnd, whose text is shortened with "..." until it fits.
 class CEllipsisLabel : public CWndObject
 {
-  public:
+public:
     void SetFittedText(const CString& text) const;
 };

@@ -26,12 +26,12 @@ inline RECT ClientRectOf(HWND window)
 // A device context for as long as the object lives. It converts to its handle.
 class CScopedDC
 {
-  public:
+public:
     CScopedDC(const CScopedDC&) = delete;
     CScopedDC& operator=(const CScopedDC&) = delete;
     operator HDC() const { return m_hDC; }
 
-  protected:
+protected:
     CScopedDC() = default;
     ~CScopedDC() = default;
 
@@ -41,22 +41,22 @@ class CScopedDC
 // Of a window's client area, or of the screen for null.
 class CClientDC : public CScopedDC
 {
-  public:
+public:
     explicit CClientDC(HWND window) : m_hWnd(window) { m_hDC = GetDC(window); }
     ~CClientDC() { ReleaseDC(m_hWnd, m_hDC); }
 
-  private:
+private:
     HWND m_hWnd;
 };
 
 // For WM_PAINT.
 class CPaintDC : public CScopedDC
 {
-  public:
+public:
     explicit CPaintDC(HWND window) : m_hWnd(window) { m_hDC = BeginPaint(window, &m_paint); }
     ~CPaintDC() { EndPaint(m_hWnd, &m_paint); }
 
-  private:
+private:
     HWND m_hWnd;
     PAINTSTRUCT m_paint = {};
 };
@@ -64,25 +64,25 @@ class CPaintDC : public CScopedDC
 // Draws into, or from, a bitmap that it owns.
 class CMemoryDC : public CScopedDC
 {
-  public:
+public:
     CMemoryDC(HDC compatibleWith, UniqueBitmap bitmap);
     CMemoryDC(HDC compatibleWith, SIZE size);
     ~CMemoryDC() { DeleteDC(m_hDC); }
 
-  private:
+private:
     UniqueBitmap m_bitmap;
 };
 
 // Keeps a font, pen or brush selected. Null selects nothing.
 class CSelectObject
 {
-  public:
+public:
     CSelectObject(HDC dc, HGDIOBJ object) : m_hDC(dc), m_hPrevious(object ? SelectObject(dc, object) : nullptr) {}
     CSelectObject(const CSelectObject&) = delete;
     CSelectObject& operator=(const CSelectObject&) = delete;
     ~CSelectObject();
 
-  private:
+private:
     HDC m_hDC;
     HGDIOBJ m_hPrevious;
 };
@@ -90,13 +90,13 @@ class CSelectObject
 // Keeps a palette selected and realised. Null selects nothing.
 class CSelectPalette
 {
-  public:
+public:
     CSelectPalette(HDC dc, HPALETTE palette);
     CSelectPalette(const CSelectPalette&) = delete;
     CSelectPalette& operator=(const CSelectPalette&) = delete;
     ~CSelectPalette();
 
-  private:
+private:
     HDC m_hDC;
     HPALETTE m_hPrevious = nullptr;
 };

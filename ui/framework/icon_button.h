@@ -10,7 +10,7 @@
 // An owner-drawn push button with a face colour and a font of its own.
 class CIconButton : public CWndObject, private CWindowSubclass
 {
-  public:
+public:
     // Null keeps the stored window.
     void Attach(HWND window);
 
@@ -30,7 +30,7 @@ class CIconButton : public CWndObject, private CWindowSubclass
     // The owner passes the button's WM_DRAWITEM here.
     void DrawItem(const DRAWITEMSTRUCT& item) const;
 
-  private:
+private:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void DrawCaption(const DRAWITEMSTRUCT& item) const;
 

@@ -8,7 +8,7 @@
 // A static control as a link: it takes the size of its text and reports a click to its parent as WM_COMMAND.
 class CLinkLabel : public CControlStyle, private CWindowSubclass
 {
-  public:
+public:
     // Null keeps the stored window.
     void Attach(HWND window);
 
@@ -16,7 +16,7 @@ class CLinkLabel : public CControlStyle, private CWindowSubclass
     void SetMaxSize(int pixels) { m_nMaxSize = pixels; }
     void SetCommandId(UINT id) { m_uCommandId = id; }
 
-  private:
+private:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSetText(LPCWSTR text);
     void OnPaint();

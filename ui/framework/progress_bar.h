@@ -8,7 +8,7 @@
 // A flat bar that paints itself into a static control. A range without room shows an empty bar.
 class CProgressBar : public CWndObject, private CWindowSubclass
 {
-  public:
+public:
     enum Orientation
     {
         LEFT_TO_RIGHT,
@@ -28,7 +28,7 @@ class CProgressBar : public CWndObject, private CWindowSubclass
     void SetBkColor(COLORREF color, bool redraw = true);
     void Invalidate(bool erase) const;
 
-  private:
+private:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint(HDC dc) const;
     void OnSize() const { Invalidate(false); }

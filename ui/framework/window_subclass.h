@@ -6,11 +6,11 @@
 // Object and window may go in either order.
 class CWindowSubclass
 {
-  public:
+public:
     CWindowSubclass(const CWindowSubclass&) = delete;
     CWindowSubclass& operator=(const CWindowSubclass&) = delete;
 
-  protected:
+protected:
     CWindowSubclass() = default;
     ~CWindowSubclass() { Unsubclass(); }
 
@@ -22,7 +22,7 @@ class CWindowSubclass
 
     LRESULT CallPreviousProc(UINT message, WPARAM wParam, LPARAM lParam) const;
 
-  private:
+private:
     static LRESULT CALLBACK StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Unsubclass();
 

@@ -8,7 +8,7 @@
 // Without a window every operation does nothing and gives false, an empty text or an empty rectangle.
 class CWndObject
 {
-  public:
+public:
     CWndObject() = default;
     explicit CWndObject(HWND window) : m_hWnd(window) {}
     virtual ~CWndObject() = default;
@@ -41,6 +41,6 @@ class CWndObject
     // Makes the window the foreground window. When Windows refuses, shows it on top of the others instead.
     void BringToForeground() const;
 
-  protected:
+protected:
     HWND m_hWnd = nullptr;
 };

@@ -9,14 +9,14 @@
 // Walks the user through a fix, page by page.
 class CGuidePageDlg : public CModalDialog
 {
-  public:
+public:
     explicit CGuidePageDlg(HWND parent);
 
     // Shows a guide of the resource module. IDOK however it ends, also at once for a guide that cannot be read;
     // DIALOG_NOT_CREATED without its template.
     int Run(HRSRC guide);
 
-  private:
+private:
     INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnAttach(HWND window) override;
     void OnUnwind() override { OnOK(); }

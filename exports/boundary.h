@@ -1,0 +1,31 @@
+#pragma once
+
+#include <utility>
+
+// Runs an export's body. No exception may reach a caller written in C, so one (in practice: no memory) becomes the
+// export's own failure result.
+template <typename Body>
+auto GuardExport(decltype(std::declval<Body&>()()) failureResult, Body body) noexcept
+{
+    try
+    {
+        return body();
+    }
+    catch (...)
+    {
+        return failureResult;
+    }
+}
+
+// For an export without a result.
+template <typename Body>
+void GuardExport(Body body) noexcept
+{
+    try
+    {
+        body();
+    }
+    catch (...)
+    {
+    }
+}
