@@ -61,7 +61,8 @@ enum InkColor : uint8_t
 // The code of the cartridge that holds a colour.
 constexpr uint8_t CartridgeCode(InkColor color)
 {
-    return static_cast<uint8_t>(color + 1);
+    constexpr uint8_t CODES[] = {11, 3, 4, 5, 6, 7};
+    return CODES[color];
 }
 
 // Bits of the logo result, by ink position.
