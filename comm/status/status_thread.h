@@ -50,13 +50,20 @@ public:
     Bytes GetStatusData() const;
 
 protected:
+    struct StatusRead : KxBlock
+    {
+        bool secondCall = false; // the result is that of the read, not of the size query
+    };
+
     virtual void KxStatusThreadMain();
     // The caller holds the communication lock.
-    KxBlock ReadStatus(CTraceScope& trace, int& firstResult);
+    StatusRead ReadStatus(const CTraceScope& trace);
 
     CChannelWorker m_worker;
 
 private:
+    uint32_t SelectStatusChannel();
+
     mutable std::mutex m_statusLock;
     Bytes m_lastStatus;
 };
@@ -103,11 +110,11 @@ private:
     static constexpr DWORD DEFAULT_INTERVAL = 5;
     static constexpr DWORD DEFAULT_LONG_INTERVAL = 30;
 
-    void Poll(CTraceScope& trace, bool& modelConfirmed);
+    void Poll(const CTraceScope& trace, bool& modelConfirmed);
     int TakeStoredState();
-    bool EnsureChannel(CTraceScope& trace, int check);
-    int FindStoredStatus(CTraceScope& trace) const;
-    int ReadAndStoreStatus(CTraceScope& trace);
+    bool EnsureChannel(const CTraceScope& trace, int check);
+    int FindStoredStatus(const CTraceScope& trace) const;
+    int ReadAndStoreStatus(const CTraceScope& trace);
 
     CString m_csModel;
     CString m_csPrnName;

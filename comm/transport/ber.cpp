@@ -31,11 +31,6 @@ std::optional<CBerLength> ReadLength(ByteSpan bytes)
         return std::nullopt;
     return length;
 }
-
-void Append(Bytes& target, ByteSpan bytes)
-{
-    target.insert(target.end(), bytes.begin(), bytes.end());
-}
 } // namespace
 
 void AppendBerArc(Bytes& identifier, uint32_t arc)
@@ -91,7 +86,7 @@ bool CBerLength::Parse(ByteSpan bytes)
         return false;
 
     m_nValue = static_cast<int32_t>(value);
-    Append(m_Encoded, bytes.first(1 + count));
+    AppendBytes(m_Encoded, bytes.first(1 + count));
     return true;
 }
 
@@ -99,7 +94,7 @@ CBerNode CBerNode::CreateNode(uint8_t tag, ByteSpan value)
 {
     CBerNode node;
     node.m_byTag = tag;
-    Append(node.m_Value, value);
+    AppendBytes(node.m_Value, value);
     return node;
 }
 
@@ -110,7 +105,7 @@ void CBerNode::AddChild(CBerNode child)
 
 void CBerNode::SetEncoded(ByteSpan encoded)
 {
-    m_Encoded = Bytes(encoded.begin(), encoded.end());
+    m_Encoded = ToBytes(encoded);
 }
 
 void CBerNode::Clear()
@@ -142,21 +137,21 @@ int CBerNode::ComputeLength()
 int CBerNode::Serialise()
 {
     Bytes encoded{m_byTag};
-    Append(encoded, m_Length.Encoded());
+    AppendBytes(encoded, m_Length.Encoded());
     if (IsConstructed())
     {
         for (CBerNode& child : m_Children)
         {
             if (child.Serialise() == BER_ERROR)
                 return BER_ERROR;
-            Append(encoded, child.m_Encoded);
+            AppendBytes(encoded, child.m_Encoded);
         }
     }
     else
     {
         if (!IsSupportedValue(m_byTag))
             return BER_ERROR;
-        Append(encoded, m_Value);
+        AppendBytes(encoded, m_Value);
     }
     m_Encoded = std::move(encoded);
     return static_cast<int>(m_Encoded.size());
@@ -183,7 +178,7 @@ bool CBerNode::ParseLevel(int depth)
     ByteSpan content = ByteSpan(m_Encoded).subspan(HeaderSize(m_Length));
     if (!IsConstructed())
     {
-        Append(m_Value, content.first(m_Length.Value()));
+        AppendBytes(m_Value, content.first(m_Length.Value()));
         return true;
     }
 

@@ -59,14 +59,14 @@ private:
         Counted,
     };
 
-    Form ChooseForm(CTraceScope& trace) const;
+    Form ChooseForm(const CTraceScope& trace) const;
     Bytes Wrap(ByteSpan command, Form form);
     Bytes WrapForQuolbinOnly(ByteSpan command, Form form);
 
     void KxBlockingThreadMain();
-    bool OpenFromTable(CTraceScope& trace);
-    void SettlePrintServerType(CTraceScope& trace);
-    void SendFirstRequest(CTraceScope& trace);
+    bool OpenFromTable(const CTraceScope& trace);
+    void SettlePrintServerType(const CTraceScope& trace);
+    void SendFirstRequest(const CTraceScope& trace);
 
     std::optional<CCmdChnlData> GetFirstRequest() const { return m_requests.GetFirst(); }
     void RemoveFirstRequest() { m_requests.RemoveFirst(); }

@@ -12,7 +12,7 @@ struct CCmdChnlData
 {
     void Clear() { *this = {}; }
     // All bytes of the reply, zero bytes included.
-    std::string_view ReplyText() const { return {reinterpret_cast<const char*>(reply.data()), reply.size()}; }
+    std::string_view ReplyText() const { return AsText(reply); }
 
     Bytes sent;
     Bytes reply;    // empty unless the result is above 0

@@ -40,6 +40,6 @@ Bytes MakeJobResetCommand(uint32_t jobId, uint8_t jobNameType, ByteSpan jobName)
     Bytes command{'r', 'j', parameterLength, 0, 0, jobNameType};
     for (size_t i = 0; i < sizeof jobId; ++i)
         command.push_back(static_cast<uint8_t>(jobId >> i * CHAR_BIT));
-    command.insert(command.end(), jobName.begin(), jobName.end());
+    AppendBytes(command, jobName);
     return command;
 }

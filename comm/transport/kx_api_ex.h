@@ -2,9 +2,11 @@
 
 #include "comm/transport/kx_api_channel.h"
 #include "comm/transport/snmp_command.h"
+#include "core/log/trace.h"
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 // A channel on which device commands (device_command.h) are exchanged. Each exchange blocks, and returns the size of
 // the reply, 0 when there was none, or a negative code; `reply` is empty unless the result is above 0.
@@ -60,11 +62,11 @@ protected:
     void SetPrintServerType(PrintServerType type) { m_nPrintServerType = type; }
 
 private:
-    Bytes UnwrapReply(ByteSpan packet);
+    Bytes UnwrapReply(const CTraceScope& trace, ByteSpan packet);
     const SnmpSettings& GetSnmpSettings();
 
     std::atomic<uint8_t> m_byLastErrorStatus = 0;
     std::atomic<PrintServerType> m_nPrintServerType = PRINT_SERVER_UNKNOWN;
-    std::once_flag m_snmpSettingsRead;
-    SnmpSettings m_snmpSettings;
+    std::mutex m_snmpSettingsLock;
+    std::optional<SnmpSettings> m_snmpSettings; // read when the first command is wrapped
 };

@@ -13,16 +13,11 @@ constexpr uint8_t COUNTED_PREFIX[] = {8, 0};
 // Tag, length byte, and the most content that one length byte can announce.
 constexpr size_t MAX_SHORT_MESSAGE = 2 + 127;
 
-void Append(Bytes& target, ByteSpan bytes)
-{
-    target.insert(target.end(), bytes.begin(), bytes.end());
-}
-
 Bytes MakeBranch(uint32_t enterprise, ByteSpan branch)
 {
-    Bytes identifier(std::begin(ENTERPRISES), std::end(ENTERPRISES));
+    Bytes identifier = ToBytes(ENTERPRISES);
     AppendBerArc(identifier, enterprise);
-    Append(identifier, branch);
+    AppendBytes(identifier, branch);
     return identifier;
 }
 } // namespace
@@ -38,7 +33,7 @@ Bytes EscapeCommand(ByteSpan command)
 Bytes MakeMibD4Identifier(uint32_t enterprise, ByteSpan escapedCommand)
 {
     Bytes identifier = MakeBranch(enterprise, MIB_D4_BRANCH);
-    Append(identifier, escapedCommand);
+    AppendBytes(identifier, escapedCommand);
     return identifier;
 }
 
@@ -49,9 +44,9 @@ Bytes MakeCountedIdentifier(uint32_t enterprise, ByteSpan command)
 
     Bytes identifier = MakeBranch(enterprise, COUNTED_BRANCH);
     AppendBerArc(identifier, arcsThatFollow);
-    Append(identifier, COUNTED_PREFIX);
+    AppendBytes(identifier, COUNTED_PREFIX);
     AppendBerArc(identifier, length);
-    Append(identifier, EscapeCommand(command));
+    AppendBytes(identifier, EscapeCommand(command));
     return identifier;
 }
 
@@ -61,7 +56,7 @@ Bytes MakeGetRequest(std::string_view community, ByteSpan identifier)
     message.AddVarBind(CSnmpMessage::CreateVarBind(identifier, BER_NULL));
     if (!message.Encode())
         return {};
-    return {message.GetEncoded().begin(), message.GetEncoded().end()};
+    return ToBytes(message.GetEncoded());
 }
 
 Bytes MakeShortGetRequest(std::string_view community, ByteSpan identifier)
@@ -80,7 +75,7 @@ ByteSpan GetCommandReply(const CBerNode& binding)
 
 Bytes BlankCommunity(ByteSpan packet)
 {
-    Bytes blanked(packet.begin(), packet.end());
+    Bytes blanked = ToBytes(packet);
 
     // Only the first two fields are looked at, so that a message with a damaged end is blanked too.
     size_t offset = 0;

@@ -34,7 +34,7 @@ bool ReadInteger(const CBerNode& node, uint8_t& value)
 }
 } // namespace
 
-CSnmpMessage::CSnmpMessage(ByteSpan received) : m_Encoded(received.begin(), received.end())
+CSnmpMessage::CSnmpMessage(ByteSpan received) : m_Encoded(ToBytes(received))
 {
     if (!Decode())
         m_dwDecodeResult = SNMP_DECODE_FAILED;
@@ -78,13 +78,13 @@ bool CSnmpMessage::Encode()
 
     CBerNode message = CBerNode::CreateNode(BER_SEQUENCE);
     message.AddChild(CreateInteger(m_byVersion));
-    message.AddChild(CBerNode::CreateNode(BER_OCTET_STRING, Bytes(m_strCommunity.begin(), m_strCommunity.end())));
+    message.AddChild(CBerNode::CreateNode(BER_OCTET_STRING, AsBytes(m_strCommunity)));
     message.AddChild(std::move(pdu));
     message.ComputeLength();
     if (message.Serialise() == BER_ERROR)
         return false;
 
-    m_Encoded.assign(message.Encoded().begin(), message.Encoded().end());
+    m_Encoded = ToBytes(message.Encoded());
     return true;
 }
 
@@ -101,8 +101,7 @@ bool CSnmpMessage::Decode()
     if (fields[COMMUNITY].Tag() != BER_OCTET_STRING || !IsContextConstructed(fields[PDU].Tag()))
         return false;
 
-    const ByteSpan community = fields[COMMUNITY].Value();
-    SetCommunity(std::string(community.begin(), community.end()));
+    SetCommunity(AsText(fields[COMMUNITY].Value()));
     return DecodePdu(fields[PDU]);
 }
 

@@ -30,6 +30,11 @@ inline Bytes ToBytes(ByteSpan bytes)
     return {bytes.begin(), bytes.end()};
 }
 
+inline void AppendBytes(Bytes& target, ByteSpan bytes)
+{
+    target.insert(target.end(), bytes.begin(), bytes.end());
+}
+
 // A cursor over bytes from outside. A read that would pass the end gives zero or nothing and fails the reader for good,
 // so a parser can read a whole record and ask Ok() once. Numbers are little-endian unless the name says otherwise.
 class ByteReader

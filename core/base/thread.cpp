@@ -48,7 +48,7 @@ bool CWorkerThread::Start(std::function<void()> body)
 
 void CWorkerThread::Join()
 {
-    if (!m_thread || m_threadId == GetCurrentThreadId())
+    if (!m_thread || IsCurrent())
         return;
     WaitForSingleObject(m_thread.get(), INFINITE);
     m_thread.reset();

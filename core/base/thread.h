@@ -38,6 +38,8 @@ public:
     // Started and not yet joined.
     bool IsStarted() const { return static_cast<bool>(m_thread); }
     bool IsRunning() const;
+    // Whether the caller is the worker itself.
+    bool IsCurrent() const { return m_thread && m_threadId == GetCurrentThreadId(); }
     HANDLE GetHandle() const { return m_thread.get(); }
 
 private:

@@ -1,0 +1,23 @@
+#include "comm/transport/snmp_settings.h"
+
+#include "core/config/app.h"
+#include "core/config/dat_reader.h"
+#include "core/config/driver_paths.h"
+#include "core/config/printer_identity.h"
+
+SnmpSettings ReadSnmpSettings(LPCWSTR printerName)
+{
+    const bool byPrinter = !IsNullOrEmpty(printerName);
+    const CString driver = byPrinter ? GetPrinterDriverName(printerName) : GetApp().m_BaseInfo.m_csDriverName;
+    const CString owner = byPrinter ? CString(printerName) : driver;
+    const CString key = GetDriverKey(driver);
+    const auto readString = byPrinter ? CDatReader::GetPrivateRegString : CDatReader::GetPrivateRegStringByDriver;
+    const auto readDword = byPrinter ? CDatReader::GetPrivateRegDword : CDatReader::GetPrivateRegDwordByDriver;
+
+    SnmpSettings settings;
+    if (const CString community = readString(owner, key, L"SnmpCommunity"); !community.IsEmpty())
+        settings.community = ToAnsi(community);
+    if (const DWORD enterprise = readDword(owner, key, L"SnmpEnterprise"); enterprise != DAT_NO_VALUE)
+        settings.enterprise = enterprise;
+    return settings;
+}
