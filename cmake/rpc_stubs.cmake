@@ -5,7 +5,7 @@ find_program(WIDL i686-w64-mingw32-widl REQUIRED)
 # add_rpc_stubs(<target> <folder/name.idl> CLIENT|SERVER)
 #
 # Adds one side's stubs of an RPC interface to a target of the calling directory. The IDL file is named from the root.
-# The target's sources include "name_client.h" or "name_server.h", and link rpcrt4 and MIDL_user_allocate/_free.
+# The target's sources include "name_client.h" or "name_server.h", and supply MIDL_user_allocate and _free.
 function(add_rpc_stubs target idl side)
     cmake_path(GET idl STEM name)
     string(TOLOWER ${side} side)
@@ -27,5 +27,4 @@ function(add_rpc_stubs target idl side)
     set_source_files_properties(${folder}/${stubs} PROPERTIES COMPILE_OPTIONS -w)
     target_sources(${target} PRIVATE ${folder}/${header} ${folder}/${stubs})
     target_include_directories(${target} SYSTEM PRIVATE ${folder})
-    target_link_libraries(${target} PRIVATE rpcrt4)
 endfunction()

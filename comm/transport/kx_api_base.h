@@ -2,12 +2,14 @@
 
 #include "comm/transport/kx_library.h"
 #include "comm/transport/kxapi_rpc_if.h"
+#include "comm/transport/kxapi_section_lock.h"
 #include "core/base/crit_sec_lock.h"
 #include "core/base/string.h"
 #include "core/log/trace.h"
 
 #include <atomic>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -48,11 +50,14 @@ private:
 
     static constexpr int NOT_INITIALIZED = -1;
 
-    bool OpenServiceRoute(CTraceScope& trace);
-    void LoadLocalLibrary(CTraceScope& trace);
-    void InitializeLocalLibrary(CTraceScope& trace);
-    void ReleaseLocalLibrary(CTraceScope& trace);
+    bool OpenServiceRoute(const CTraceScope& trace);
+    void LoadLocalLibrary(const CTraceScope& trace);
+    void InitializeLocalLibrary(const CTraceScope& trace);
+    void ReleaseLocalLibrary(const CTraceScope& trace);
     void ReleaseRoute();
+    int ReadChannelList(const CTraceScope& trace, KxNameType nameType, const char* name, KxChannelList& channels);
+    CString ReadDeviceID(const CTraceScope& trace, KxNameType nameType, const char* name);
+    std::optional<CKxapiSectionLock> LockLocalRoute(const CTraceScope& trace, LPCWSTR holder) const;
 
     CKxapiRpcIF m_rpcClient;
     CKxLibrary m_library{KxLibraryUse::Shared};
@@ -60,7 +65,7 @@ private:
     std::atomic<bool> m_bEnable = false;
     int m_hKxApi = NOT_INITIALIZED; // The result of KXInitialize.
     unsigned m_nUsers = 0;
-    CCritSecLock m_CsRoute; // Guards the user count and the opening and releasing of the route.
+    CCriticalSection m_CsRoute; // Guards the user count and the opening and releasing of the route.
 
     std::map<PrinterKey, KxChannelList> m_channelLists;
     CCritSecLock m_CsKXGetAvailableChannel;
@@ -68,6 +73,7 @@ private:
     std::map<PrinterKey, CString> m_deviceIds;
     std::atomic<int> m_nDeviceIdResult = 0;
     CCritSecLock m_CsKXGetDeviceID;
+    bool m_bCacheLocksReady = false;
 };
 
 CKxApiBase& GetKxApiBase();

@@ -2,15 +2,9 @@
 
 #include "comm/transport/kx_route.h"
 #include "comm/transport/rpc_client.h"
+#include "core/base/os_version.h"
 
 #include <memory>
-
-struct OsVersion
-{
-    DWORD platformId = 0;
-    DWORD major = 0;
-    DWORD minor = 0;
-};
 
 // The service is used only between Windows 2000 and a later Windows NT, in either direction.
 bool IsSupportedVersionPair(const OsVersion& client, const OsVersion& server);
@@ -47,6 +41,8 @@ private:
     bool CompareVersion();
     int InitializeSub(LPCWSTR printerName, LPCWSTR driverName, LPCWSTR valueName);
     void Disconnect();
+    template <typename Procedure, typename... Args>
+    int CallInContext(LPCWSTR wrapper, LPCWSTR name, Procedure procedure, Args... args);
 
     int KXGetAvailableChannel(KxNameType nameType, const char* name, void* buffer, int* size) override
     {

@@ -8,7 +8,7 @@ class CKxapiSectionLock
 {
 public:
     // `holder` names the function in the trace lines; it may be null.
-    explicit CKxapiSectionLock(CTraceScope& trace, LPCWSTR holder = nullptr);
+    explicit CKxapiSectionLock(const CTraceScope& trace, LPCWSTR holder = nullptr);
     CKxapiSectionLock(const CKxapiSectionLock&) = delete;
     CKxapiSectionLock& operator=(const CKxapiSectionLock&) = delete;
     ~CKxapiSectionLock();
@@ -16,6 +16,6 @@ public:
 private:
     void Trace(LPCWSTR event) const;
 
-    CTraceScope& m_trace;
+    const CTraceScope& m_trace;
     LPCWSTR m_pszHolder;
 };

@@ -13,7 +13,7 @@ constexpr wchar_t RPC_PROTOCOL_NAMED_PIPE[] = L"ncacn_np";
 std::optional<CString> GetPrinterServerName(LPCWSTR printerName);
 
 // This computer's NetBIOS name.
-const CString& GetThisComputerName();
+CString GetThisComputerName();
 
 // "\pipe\" and the service's name.
 CString MakePipeEndpoint(LPCWSTR serviceName);

@@ -7,6 +7,11 @@
 
 #include <optional>
 
+// Values under a printer's per-user key. The profile file has their defaults under the same names.
+constexpr wchar_t REG_VALUE_SOUND_NOTIFY_ENABLE[] = L"SoundNotifyEnable";
+constexpr wchar_t REG_VALUE_TRAY_ICON_ENABLE[] = L"TrayIconEnable";
+constexpr wchar_t REG_VALUE_TRAY_ICON_SELECTED[] = L"TrayIconSelected";
+
 struct NotifySetting
 {
     DWORD sound = 0;
@@ -38,6 +43,10 @@ struct NotifyItemText
 // The notification item at `index` of those that the user can switch, and advances the index.
 // After the last one: nothing, and the index is 0 again.
 std::optional<NotifyItemText> EnumResourceStringList(HMODULE resources, int& index);
+
+// The driver-key values that define the polling interval in seconds.
+constexpr wchar_t LOCAL_MONITORING_TIMER[] = L"LocalMonitoringTimer";
+constexpr wchar_t NETWORK_MONITORING_TIMER[] = L"NetworkMonitoringTimer";
 
 // The polling interval in seconds, from the strings' resource module: 2 to 60, else 10.
 int GetTimerNum();

@@ -1,0 +1,29 @@
+#include "core/config/csic_settings.h"
+
+#include "core/config/driver_paths.h"
+#include "core/config/ini_file.h"
+#include "core/config/language_module.h"
+#include "core/config/profile_language.h"
+#include "core/config/url_redirect.h"
+
+bool IsCsicInfoDlgEnabled(LPCWSTR section, LPCWSTR profileFile)
+{
+    return ReadIniInt(section, L"CsicInfoDlg", TRUE, profileFile) != FALSE;
+}
+
+CString GetVifCsicHelp(LPCWSTR printerName, LPCWSTR driverName, LPCWSTR modelId, LPCWSTR profileFile)
+{
+    if (!profileFile)
+        return {};
+    // The profile holds only the key under which the driver names the file.
+    const CString key = GetLanguageProfileStringChecked(L"VifCsicHelp", profileFile);
+    if (key.IsEmpty())
+        return {};
+
+    const CMultiLangCtrl languageModule(printerName, driverName, modelId);
+    if (languageModule.IsInitialized())
+        return languageModule.GetHelpPath(key);
+
+    const CString file = ReadIniString(COMMON_DRIVER_SECTION, key, CGoKolveUrl(printerName).GetDrvInfoFile());
+    return file.IsEmpty() ? CString() : GetInstallPath(driverName, modelId, printerName) + file;
+}

@@ -1,0 +1,21 @@
+#include "core/config/nation.h"
+
+#include "core/config/registry_key.h"
+
+#include <cstdlib>
+
+namespace
+{
+CString ReadUserText(LPCWSTR keyPath, LPCWSTR valueName)
+{
+    return CRegistryKey(HKEY_CURRENT_USER, keyPath).GetString(valueName, L"", MAX_PATH * sizeof(wchar_t));
+}
+} // namespace
+
+int GetNationGeoID()
+{
+    CString nation = ReadUserText(L"Software\\Kolve\\WMX3\\Debug", L"Debug_Nation");
+    if (nation.IsEmpty())
+        nation = ReadUserText(L"Control Panel\\International\\Geo", L"Nation");
+    return nation.IsEmpty() ? NATION_UNKNOWN : _wtoi(nation);
+}

@@ -1,0 +1,121 @@
+#include "core/config/ordering_settings.h"
+
+#include "core/base/paths.h"
+#include "core/config/app.h"
+#include "core/config/ini_file.h"
+#include "core/config/koaudf_registry_key.h"
+#include "core/config/monitoring_targets.h"
+#include "core/config/url_redirect.h"
+#include "core/log/trace.h"
+
+namespace
+{
+constexpr wchar_t SITE_NUMBER[] = L"SiteNo";
+constexpr wchar_t DRIVER_SITE_NUMBER[] = L"DunekaJpSiteNum";
+
+constexpr wchar_t REG_VALUE_INITIALIZE[] = L"Initialize";
+constexpr wchar_t REG_VALUE_DISABLE[] = L"Disable";
+
+// The shop's own settings come before the driver's.
+CString FindSiteNumber(LPCWSTR printerName, LPCWSTR modelId, LPCWSTR dataFile)
+{
+    CString site = ReadIniString(L"ShopInfo", SITE_NUMBER, JoinPath(GetCommonAppDataFolder(), L"KOLVE\\DUNEKAJP.DAT"));
+    if (site.IsEmpty())
+    {
+        const CRegistryKey key(HKEY_LOCAL_MACHINE, L"software\\KOLVE\\DUNEKA_JP");
+        site = key.GetString(SITE_NUMBER, L"", MAX_PATH * sizeof(wchar_t));
+    }
+    if (site.IsEmpty())
+        site = ReadIniString(USER_MODE_DRIVER_SECTION, DRIVER_SITE_NUMBER, CGoKolveUrl(printerName).GetDrvInfoFile());
+    if (site.IsEmpty())
+        site = ReadIniString(modelId, DRIVER_SITE_NUMBER, dataFile);
+    return site;
+}
+
+void DeleteSubkeys(CRegistryKey& key)
+{
+    for (CString name = key.EnumKey(0); !name.IsEmpty() && key.DeleteKeyTree(name);)
+        name = key.EnumKey(0);
+}
+} // namespace
+
+bool IsIoUrlKeyPresent(LPCWSTR driverName)
+{
+    const CString path = FormatString(L"Software\\KOLVE\\%s IO_URL", driverName);
+    return path.GetLength() < MAX_PATH &&
+           (CRegistryKey(HKEY_LOCAL_MACHINE, path).IsOpen() || CKOAUDFRegistryKey(HKEY_LOCAL_MACHINE, path).IsOpen());
+}
+
+CString GetSiteNum(LPCWSTR printerName, LPCWSTR modelId, LPCWSTR dataFile)
+{
+    const CTraceScope trace(L"GetSiteNum");
+    if (!printerName || !modelId || !dataFile)
+        return {};
+    const CString site = FindSiteNumber(printerName, modelId, dataFile);
+    const CString parameter = site.IsEmpty() ? site : L"s=" + site;
+    trace.Write(L"csSiteNo = %s\n", parameter);
+    return parameter;
+}
+
+int IsPromotionDlgEnabled(LPCWSTR modelId, LPCWSTR profileFile)
+{
+    if (!modelId || !profileFile)
+        return PROMOTION_DLG_NONE;
+    return GetApp().GetRegionalProfileInt(modelId, L"PromotionDlg", profileFile);
+}
+
+PromotionSetting GetPromotionSetting(LPCWSTR printerName)
+{
+    const CTraceScope trace(nullptr);
+    const CString path = FindTargetKey(printerName);
+    if (path.IsEmpty())
+    {
+        trace.Write(L"ERROR : GetTargetPrnKey Not Found!!\n");
+        return PromotionSetting::Declined;
+    }
+    CRegistryKey key;
+    if (!key.Open(HKEY_CURRENT_USER, path, KEY_ALL_ACCESS))
+        return PromotionSetting::Declined;
+
+    const DWORD getBanner = key.QueryDWORD(REG_VALUE_GET_BANNER);
+    const DWORD showDialog = key.QueryDWORD(REG_VALUE_SHOW_PROMOTION_DLG);
+    if (showDialog == CRegistryKey::NO_VALUE)
+        return PromotionSetting::Undecided;
+    if (getBanner == TRUE)
+        return PromotionSetting::Accepted;
+    return getBanner == FALSE && showDialog != TRUE ? PromotionSetting::Declined : PromotionSetting::Undecided;
+}
+
+std::optional<IcJpFlag> CheckIniFlagIC_JP(LPCWSTR driverName)
+{
+    const CTraceScope trace(L"CheckIniFlagIC_JP");
+    const CString userPath = FormatString(IC_JP_USER_KEY_FORMAT, GetApp().m_BaseInfo.m_csCurrentUserKey);
+    if (const CRegistryKey existing(HKEY_CURRENT_USER, userPath); existing.IsOpen())
+    {
+        trace.Write(L"HKCU IC_JP already exist\n");
+        return IcJpFlag{.existed = true, .envCheck = existing.GetDWORD(REG_VALUE_ENV_CHECK, TRUE)};
+    }
+
+    const CRegistryKey machine(HKEY_LOCAL_MACHINE, FormatString(L"software\\KOLVE\\%s IC_JP", driverName));
+    if (!machine.IsOpen())
+    {
+        trace.Write(L"Open error : HKLM IC_JP\n");
+        return std::nullopt;
+    }
+    CRegistryKey user(HKEY_CURRENT_USER, userPath, OPEN_OR_CREATE_KEY);
+    if (!user.IsOpen())
+    {
+        trace.Write(L"Open error : HKCU IC_JP\n");
+        return std::nullopt;
+    }
+
+    for (const LPCWSTR name : {REG_VALUE_INITIALIZE, REG_VALUE_DISABLE})
+        user.SetDWORD(name, machine.GetDWORD(name, FALSE));
+    user.SetDWORD(REG_VALUE_ENV_CHECK, TRUE);
+    if (user.GetDWORD(REG_VALUE_INITIALIZE, FALSE))
+    {
+        DeleteSubkeys(user);
+        user.SetDWORD(REG_VALUE_INITIALIZE, FALSE);
+    }
+    return IcJpFlag{.existed = false, .envCheck = TRUE};
+}
