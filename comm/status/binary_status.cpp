@@ -42,7 +42,6 @@ enum PathByte : uint8_t
 
 constexpr size_t PAPER_SIZE_OFFSET = 2;
 constexpr uint8_t LAST_JOB_KIND = 3;
-constexpr size_t JOB_NAME_OFFSET = 1 + sizeof(uint32_t);
 
 enum InkEntry : size_t
 {
@@ -57,18 +56,7 @@ constexpr size_t LONG_INK_ENTRY = ENTRY_INFO + 1;
 // The low 32 bits of a number of any length.
 uint32_t BigEndian(ByteSpan bytes)
 {
-    uint32_t value = 0;
-    for (const uint8_t byte : bytes)
-        value = value << 8 | byte;
-    return value;
-}
-
-uint32_t LittleEndian(ByteSpan bytes)
-{
-    uint32_t value = 0;
-    for (size_t i = bytes.size(); i-- > 0;)
-        value = value << 8 | bytes[i];
-    return value;
+    return ByteReader(bytes).BigEndian(bytes.size());
 }
 
 uint8_t LastOr(ByteSpan bytes, uint8_t fallback)
@@ -128,7 +116,7 @@ public:
     {
         if (m_Reply.size() < PAYLOAD_OFFSET)
             return false;
-        const size_t declared = LittleEndian(m_Reply.subspan(BINARY_STATUS_HEADER.size(), sizeof(uint16_t)));
+        const size_t declared = ByteReader(m_Reply.subspan(BINARY_STATUS_HEADER.size())).U16();
         const std::span<uint8_t> payload = m_Reply.subspan(PAYLOAD_OFFSET);
 
         for (size_t position = 0; position < declared;)
@@ -252,10 +240,13 @@ private:
 
     void ReadJob(ByteSpan data)
     {
-        if (data.size() < JOB_NAME_OFFSET || data.front() > LAST_JOB_KIND)
+        ByteReader field(data);
+        const uint8_t kind = field.U8();
+        const uint32_t jobId = field.U32();
+        if (!field.Ok() || kind > LAST_JOB_KIND)
             return;
-        m_Record.m_dwJobID = LittleEndian(data.subspan(1, sizeof(uint32_t)));
-        CopyWhatFits(data.subspan(JOB_NAME_OFFSET), m_Record.m_byHostInfo);
+        m_Record.m_dwJobID = jobId;
+        CopyWhatFits(field.Rest(), m_Record.m_byHostInfo);
     }
 
     // The entries are pairs of bytes, whatever size the field declares for them.

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class CTraceScope;
+
 // What a CPrinterStatus is built from.
 struct StatusClassInfo
 {
@@ -119,7 +121,7 @@ public:
 
 private:
     CartridgeCondition GetCartridgeCondition(int ink) const;
-    CString GetInkStatusURL(std::span<const uint8_t> levels, const CString& format, bool withHeader) const;
+    CString GetInkStatusURL(const CTraceScope& trace, ByteSpan levels, CString format, bool withHeader) const;
 
     bool m_bHasStatusBuff;
     CStatusBuff m_StatusBuff;
@@ -128,3 +130,6 @@ private:
     StatusActionInfo m_ActionInfo;
     DWORD m_dwClassValue;
 };
+
+// Whether the driver's region has its own wording of the texts about the initial ink fill.
+bool HasRegionalInkTexts();

@@ -37,7 +37,7 @@ public:
     static int ResumeSpoolerPause(LPCWSTR printerName);
 
 private:
-    std::unique_ptr<CPrinterStatus> BuildStatus(DWORD channel, const CStatusBuff* record, int statusNo,
+    std::unique_ptr<CPrinterStatus> BuildStatus(DWORD channel, std::optional<std::span<uint8_t>> reply,
                                                 int forcedStatus, bool remote, DWORD classValue) const;
     void SetTroubleDialogInfo(StatusClassInfo& info) const;
 };

@@ -29,7 +29,7 @@ public:
     static std::span<const InkCartRow> GetpInkCsicCartTable();
     static std::span<const InkCartRow> GetpInkIOCartSxTable();
 
-    std::optional<CString> LoadResString(UINT id) const;
+    CString LoadResString(UINT id) const;
 
     // From the language module, else from the driver information file.
     CString GetInkColorName(LPCWSTR driverInfoFile, int colorIndex);
