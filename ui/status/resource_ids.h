@@ -2,6 +2,8 @@
 
 // The numbers that the status window shares with the driver's resource and bitmap libraries.
 
+#include "comm/status/resource_ids.h"
+
 #define IDD_DETAIL 102
 
 // Markers: hidden controls whose top edges divide the template into the bands of the views.
@@ -99,26 +101,20 @@
 #define IDS_PAGE_OF_PAGES 1700
 #define IDS_MINUTES_LEFT 1702
 #define IDS_SECONDS_LEFT 1703
+#define IDS_PROMO_DIALOG_TITLE 17617
+#define IDS_PROMO_DIALOG2_TITLE 17677
 #define IDS_INKTANK_NOTE 30678
 #define IDS_NON_GENUINE_UNRECOGNIZED 30695
 #define IDS_NON_GENUINE_INSTALLED 30697
 #define IDS_GENUINE_RECOMMENDED 30699
 
-// Button captions. The id of the main or sub button's caption also tells what the button does.
-#define IDS_OK 1600
-#define IDS_STOP 1601
+// The captions of the buttons other than the main and the sub button
 #define IDS_PAUSE 1602
 #define IDS_RESUME 1603
-#define IDS_DISCHARGE_PAPER 1605
-#define IDS_INK_CANCEL 1606
-#define IDS_INK_RETURN 1608
-#define IDS_INK_STOPRESET 1612
-#define IDS_INK_OFFLINE_CANCEL 1614
 #define IDS_SHOW_INKTANK 1618
 #define IDS_HIDE_INKTANK 1619
 #define IDS_HOW_TO 1631
 #define IDS_GO_ONLINE 1632
-#define IDS_PRINTER_STOP 1823
 #define IDS_INKORDER 31299
 
 // The support button and its boxes; the _ALT texts serve a profile whose Language is 4.
@@ -140,15 +136,6 @@
 #define IDS_TIP_NON_GENUINE2 2305
 #define IDS_TIP_TOPIC_FIRST 2400
 #define IDS_TIP_NON_GENUINE_TOPIC 2404
-
-// What the window says in place of the texts of certain statuses.
-#define IDS_CLEANING_INK_LOW_MESSAGE 3602
-#define IDS_CLEANING_INK_LOW_TITLE 3134
-#define IDS_CLEANING_INK_LOW2_MESSAGE 3612
-#define IDS_CLEANING_INK_LOW2_TITLE 3173
-#define IDS_CLEANING_INK_LOW3_MESSAGE 3603
-#define IDS_CLEANING_INK_LOW3_TITLE 3135
-#define IDS_INITIAL_FILL_MESSAGE 4054
 
 // Bitmaps of the bitmap module
 #define IDB_MAINTENANCE_BOX 460
