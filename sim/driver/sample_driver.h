@@ -47,4 +47,12 @@ inline constexpr wchar_t RESOURCE_LIBRARY[] = L"SAMPLE_RES.DLL";
 inline constexpr wchar_t COMMUNICATION_LIBRARY[] = L"SAMPLE_KX.DLL";
 inline constexpr wchar_t USAGE_INFO_LIBRARY[] = L"K_JUSG01.DLL";
 
+// The programs that the driver names but does not ship; see sim/programs/recorder_log.h.
+inline constexpr wchar_t TRAY_ICON_PROGRAM[] = L"K_WICO02.EXE";
+inline constexpr wchar_t RUNNER_PROGRAM[] = L"K_WRUN02.EXE"; // the settings program too
+inline constexpr wchar_t RECEIVER_PROGRAM[] = L"SAMPLE_RECEIVER.EXE";
+inline constexpr wchar_t ORDERING_PROGRAM[] = L"SAMPLE_MONITOR.EXE";
+inline constexpr wchar_t INK_MONITOR_PROGRAM[] = L"SAMPLE_INKMONITOR.EXE";
+inline constexpr wchar_t INK_CHANGE_PROGRAM[] = L"SAMPLE_INKCHANGE.EXE";
+
 } // namespace sim
