@@ -82,8 +82,8 @@ public:
 private:
     struct Value
     {
+        bool isSet = false;
         CString text;
-        bool flag = false;
     };
 
     CString m_csTempDir;

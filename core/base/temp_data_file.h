@@ -2,15 +2,13 @@
 
 #include "core/base/bytes.h"
 #include "core/base/handles.h"
+#include "core/base/paths.h"
 #include "core/base/string.h"
 
 #include <windows.h>
 
 // How the name of every file that the library makes in the temporary folder begins.
 constexpr wchar_t TEMP_FILE_PREFIX[] = L"K_W";
-
-// The user's temporary folder, ending in a backslash; empty when there is none.
-CString GetTempFolder();
 
 // Creates an empty file with a new name in the folder and gives its path; empty on failure.
 CString CreateTempFile(LPCWSTR folder);

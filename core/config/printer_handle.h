@@ -33,12 +33,12 @@ public:
     template <class Record>
     CSpoolerInfo<Record> GetPrinterInfo(DWORD level) const
     {
-        return GetSpoolerInfo<Record>([&](BYTE* buffer, DWORD size, DWORD* needed) {
-            return m_hPrinter && GetPrinterW(m_hPrinter, level, buffer, size, needed);
-        });
+        return GetPrinterInfoOfLevel<Record>(m_hPrinter, level);
     }
 
 private:
+    bool OpenAs(bool plain, LPCWSTR printerName, PRINTER_DEFAULTSW* defaults);
+
     HANDLE m_hPrinter = nullptr;
     CKoPrinter m_Printer;
 };

@@ -52,7 +52,14 @@ CSpoolerInfo<Record> GetSpoolerInfo(Call call)
     });
 }
 
-// Each gives nothing for a null handle.
+// Each of these gives nothing for a null handle.
+template <class Record>
+CSpoolerInfo<Record> GetPrinterInfoOfLevel(HANDLE printer, DWORD level)
+{
+    return GetSpoolerInfo<Record>([&](BYTE* buffer, DWORD size, DWORD* needed) {
+        return printer && GetPrinterW(printer, level, buffer, size, needed);
+    });
+}
 CSpoolerInfo<PRINTER_INFO_2W> GetPrinterInfo2(HANDLE printer);
 CSpoolerInfo<DRIVER_INFO_2W> GetDriverInfo2(HANDLE printer);
 CSpoolerInfo<DRIVER_INFO_3W> GetDriverInfo3(HANDLE printer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/handles.h"
+#include "core/base/string.h"
 #include "core/config/usage_info_api.h"
 
 #include <windows.h>
@@ -59,8 +60,7 @@ public:
     std::shared_ptr<const CKOAUDFBinder> GetLibrary() const { return m_pLibrary; }
 
 private:
-    template <class FindPath>
-    bool Load(LPCWSTR name, FindPath findPath);
+    bool Load(LPCWSTR name, CString (*findPath)(LPCWSTR));
 
     std::atomic<std::shared_ptr<const CKOAUDFBinder>> m_pLibrary;
 };

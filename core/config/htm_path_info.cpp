@@ -1,0 +1,10 @@
+#include "core/config/htm_path_info.h"
+
+#include "core/config/registry_key.h"
+
+void CHtmPathInfo::SetHtmPath(LPCWSTR path)
+{
+    m_csPath = path;
+    if (path && CRegistryKey(HKEY_CLASSES_ROOT, L".HTM").IsOpen())
+        m_bHtmReady = true;
+}
