@@ -71,10 +71,15 @@ CString GetWindowsFolder()
     return QueryPath(GetWindowsDirectoryW);
 }
 
-CString GetCommonAppDataFolder()
+CString GetCommonAppDataFolder(bool create)
 {
     wchar_t path[MAX_PATH];
-    return SHGetSpecialFolderPathW(nullptr, path, CSIDL_COMMON_APPDATA, FALSE) ? CString(path) : CString();
+    return SHGetSpecialFolderPathW(nullptr, path, CSIDL_COMMON_APPDATA, create) ? CString(path) : CString();
+}
+
+CString GetTempFolder()
+{
+    return QueryPath([](LPWSTR path, DWORD size) { return GetTempPathW(size, path); });
 }
 
 std::vector<CString> TrustedLocationsOf(LPCWSTR path)

@@ -18,7 +18,9 @@ CString JoinPath(const CString& folder, const CString& name);
 CString GetModulePath(HMODULE module);
 CString GetSystemFolder();
 CString GetWindowsFolder();
-CString GetCommonAppDataFolder();
+CString GetCommonAppDataFolder(bool create = false);
+// The only one of them that ends in a backslash.
+CString GetTempFolder();
 
 // The places where a library or program of this name may be: itself when it is absolute, else the host program's folder
 // and the system folders. Never the current directory, and nowhere for "\name" and "C:name".

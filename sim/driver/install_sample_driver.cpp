@@ -78,7 +78,7 @@ int Install()
 } // namespace
 } // namespace sim
 
-int main()
+int wmain()
 {
     return sim::Install();
 }
