@@ -14,12 +14,12 @@ constexpr int LINE_CAPACITY = 276;
 
 // By LaunchOption. The line of a flag has no place for a value.
 constexpr LPCWSTR LINE_FORMATS[] = {
-    L"/P \"%s\"\n",  L"/D \"%s\"\n",    L"/O \"%s\"\n",   L"/M \"%s\"\n",  L"/J \"%s\"\n",   L"/JI \"%s\"\n",
-    L"/S\n",         L"/R\n",           L"/E\n",          L"/U\n",         L"/C\n",          L"/KOM \"%s\"\n",
-    L"/I\n",         L"/HWND \"%s\"\n", L"/SPL\n",        L"/DP\n",        L"/A\n",          L"/T \"%s\"\n",
-    L"/L \"%s\"\n",  L"/N \"%s\"\n",    L"/IC \"%s\"\n",  L"/CN \"%s\"\n", L"/WPB \"%s\"\n", L"/ASMRT\n",
-    L"/MA\n",        L"/WA\n",          L"/TC \"%s\"\n",  L"/PPOP\n",      L"/X \"%s\"\n",   L"/PS \"%s\"\n",
-    L"/BSR\n",       L"/RP \"%s\"\n",   L"/TD\n",         L"/PN\n",        L"/PR\n",         L"/MON\n",
+    L"/P \"%s\"\n", L"/D \"%s\"\n",    L"/O \"%s\"\n",  L"/M \"%s\"\n",  L"/J \"%s\"\n",   L"/JI \"%s\"\n",
+    L"/S\n",        L"/R\n",           L"/E\n",         L"/U\n",         L"/C\n",          L"/KOM \"%s\"\n",
+    L"/I\n",        L"/HWND \"%s\"\n", L"/SPL\n",       L"/DP\n",        L"/A\n",          L"/T \"%s\"\n",
+    L"/L \"%s\"\n", L"/N \"%s\"\n",    L"/IC \"%s\"\n", L"/CN \"%s\"\n", L"/WPB \"%s\"\n", L"/ASMRT\n",
+    L"/MA\n",       L"/WA\n",          L"/TC \"%s\"\n", L"/PPOP\n",      L"/X \"%s\"\n",   L"/PS \"%s\"\n",
+    L"/BSR\n",      L"/RP \"%s\"\n",   L"/TD\n",        L"/PN\n",        L"/PR\n",         L"/MON\n",
 };
 static_assert(std::size(LINE_FORMATS) == LAUNCH_OPTION_COUNT);
 

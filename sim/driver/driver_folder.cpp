@@ -1,9 +1,9 @@
 #include "sim/driver/driver_folder.h"
 
+#include <windows.h>
 #include <filesystem>
 #include <map>
 #include <tuple>
-#include <windows.h>
 #include <winspool.h>
 
 namespace sim

@@ -3,9 +3,9 @@
 #include "sim/driver/driver_folder.h"
 #include "sim/driver/sample_driver.h"
 
+#include <windows.h>
 #include <cstdio>
 #include <cstdlib>
-#include <windows.h>
 #include <winspool.h>
 
 namespace sim

@@ -2,9 +2,9 @@
 
 #include "sim/programs/recorder_log.h"
 
+#include <windows.h>
 #include <cstdlib>
 #include <filesystem>
-#include <windows.h>
 
 namespace
 {

@@ -1,9 +1,9 @@
 #include "sim/programs/recorder_log.h"
 
+#include <windows.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <windows.h>
 
 namespace sim
 {

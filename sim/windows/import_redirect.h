@@ -1,7 +1,7 @@
 #pragma once
 
-#include <vector>
 #include <windows.h>
+#include <vector>
 
 namespace sim
 {

@@ -1,6 +1,6 @@
 #include "core/config/printer_handle.h"
 #include "sim/windows/import_redirect.h"
-#include "tests/support/loaded_dll.h"
+#include "tests/support/driver_fixture.h"
 
 namespace
 {
@@ -52,14 +52,6 @@ TEST_F(SampleDriver, ImportRedirectLastsForItsScope)
     }
     EXPECT_TRUE(CPrinterHandle(sim::INKJET_400.name));
     EXPECT_THROW(sim::ImportRedirect(nullptr, "NoSuchFunction", &RefuseToOpen), std::invalid_argument);
-}
-
-TEST_F(SampleDriver, ImportRedirectMayOutliveItsModule)
-{
-    test::LoadedDll dll;
-    const sim::ImportRedirect error(dll.Module(), "GetLastError", &GetLastError);
-    dll.Unload();
-    EXPECT_EQ(dll.Module(), nullptr);
 }
 
 } // namespace

@@ -26,9 +26,9 @@ void ResetRegistry()
     // What SetPrinterDataW stored.
     for (const sim::SamplePrinter& printer : sim::SAMPLE_PRINTERS)
     {
-        SHDeleteKeyW(HKEY_LOCAL_MACHINE,
-                     FormatString(L"System\\CurrentControlSet\\Control\\Print\\Printers\\%s\\PrinterDriverData",
-                                  printer.name));
+        SHDeleteKeyW(
+            HKEY_LOCAL_MACHINE,
+            FormatString(L"System\\CurrentControlSet\\Control\\Print\\Printers\\%s\\PrinterDriverData", printer.name));
     }
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/base/library_loader.h"
+#include "include/k_rn73w2.h"
 #include "tests/support/driver_fixture.h"
-
-#include <K_RN73W2.h>
 
 #include <stdexcept>
 
