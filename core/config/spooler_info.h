@@ -31,10 +31,9 @@ private:
 template <class Record, class Call>
 CSpoolerInfo<Record> EnumSpoolerInfo(Call call)
 {
-    BYTE probe = 0;
     DWORD needed = 0;
     DWORD count = 0;
-    call(&probe, sizeof probe, &needed, &count);
+    call(nullptr, 0, &needed, &count);
 
     UniqueHeapBlock block(HeapAllocZeroed(needed));
     if (!block || !call(static_cast<BYTE*>(block.get()), HeapBlockSize(block.get()), &needed, &count))
