@@ -4,7 +4,12 @@
 
 #include <windows.h>
 #include <initializer_list>
+#include <optional>
 #include <span>
+
+constexpr int POINTS_PER_INCH = 72;
+constexpr COLORREF RGB_BLACK = RGB(0, 0, 0);
+constexpr COLORREF RGB_WHITE = RGB(255, 255, 255);
 
 inline int Width(const RECT& rect)
 {
@@ -14,6 +19,17 @@ inline int Width(const RECT& rect)
 inline int Height(const RECT& rect)
 {
     return rect.bottom - rect.top;
+}
+
+inline SIZE SizeOf(const RECT& rect)
+{
+    return {Width(rect), Height(rect)};
+}
+
+// The rectangle moved in by that many pixels on every side.
+inline RECT Inset(const RECT& rect, int pixels)
+{
+    return {rect.left + pixels, rect.top + pixels, rect.right - pixels, rect.bottom - pixels};
 }
 
 inline RECT ClientRectOf(HWND window)
@@ -101,16 +117,20 @@ private:
     HPALETTE m_hPrevious = nullptr;
 };
 
-// A palette of up to 256 colours.
+constexpr size_t MAX_PALETTE_COLORS = 256;
 UniquePalette MakePalette(std::span<const PALETTEENTRY> colors);
 
 // The height, as CreateFont takes it, of a font of that point size.
 int FontHeightForPoints(HDC dc, int points);
 
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF color);
+void FrameSolidRect(HDC dc, const RECT& rect, COLORREF color);
 
 // One-pixel lines from point to point. As always in GDI, the last point is left out.
 void DrawLines(HDC dc, COLORREF color, std::initializer_list<POINT> points);
 
 // Copies the top left of `source` to the top left of `target`, except for the pixels of the key colour.
 void CopyTransparent(HDC target, HDC source, SIZE size, COLORREF key);
+
+// The extent of one line in that font, or in the context's own for null.
+std::optional<SIZE> MeasureText(HDC dc, HFONT font, LPCWSTR text);

@@ -38,8 +38,8 @@ public:
     // Centres the window on an area of the primary screen's size at the foreground window's monitor.
     void CenterWindow(UINT extraFlags = 0) const;
 
-    // Makes the window the foreground window. When Windows refuses, shows it on top of the others instead.
-    void BringToForeground() const;
+    // Makes the window the foreground window. When Windows refuses, puts it on top of the others instead.
+    void BringToForeground(UINT extraFlags = SWP_SHOWWINDOW) const;
 
 protected:
     HWND m_hWnd = nullptr;

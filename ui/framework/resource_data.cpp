@@ -1,0 +1,20 @@
+#include "ui/framework/resource_data.h"
+
+ByteSpan LoadResourceBytes(HMODULE module, HRSRC resource)
+{
+    const HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
+    const void* data = loaded ? LockResource(loaded) : nullptr;
+    if (!data)
+        return {};
+    return {static_cast<const uint8_t*>(data), SizeofResource(module, resource)};
+}
+
+ByteSpan LoadResourceBytes(HMODULE module, UINT id, LPCWSTR type)
+{
+    return LoadResourceBytes(module, FindResourceW(module, MAKEINTRESOURCEW(id), type));
+}
+
+std::optional<Dib> LoadBitmapResource(HMODULE module, UINT id)
+{
+    return ParseDib(LoadResourceBytes(module, id, RT_BITMAP));
+}
