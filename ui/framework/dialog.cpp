@@ -22,7 +22,7 @@ thread_local CDialogBase* t_innermostDialog = nullptr;
 // over. Every other WM_QUIT is passed on.
 class CDialogBase::CRun
 {
-  public:
+public:
     explicit CRun(CDialogBase& dialog) : m_dialog(dialog)
     {
         dialog.m_bEnded = false;
@@ -51,7 +51,7 @@ class CDialogBase::CRun
             m_heldQuits.push_back(code);
     }
 
-  private:
+private:
     bool IsOuterToken(WPARAM code) const
     {
         for (const CDialogBase* outer = m_dialog.m_pOuter; outer; outer = outer->m_pOuter)
@@ -101,9 +101,7 @@ INT_PTR CDialogBase::DialogProc(UINT, WPARAM, LPARAM)
     return FALSE;
 }
 
-void CDialogBase::OnAttach(HWND)
-{
-}
+void CDialogBase::OnAttach(HWND) {}
 
 void CDialogBase::OnUnwind()
 {
@@ -265,9 +263,7 @@ void CModelessDialog::ReleaseParent()
         ::EnableWindow(m_hParent, TRUE);
 }
 
-CModalDialog::CModalDialog(UINT templateId, HWND parent, HMODULE module) : CDialogBase(templateId, parent, module)
-{
-}
+CModalDialog::CModalDialog(UINT templateId, HWND parent, HMODULE module) : CDialogBase(templateId, parent, module) {}
 
 int CModalDialog::DoModal()
 {

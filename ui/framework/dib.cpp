@@ -34,18 +34,18 @@ std::optional<Header> ReadHeader(ByteSpan bytes)
 {
     ByteReader reader(bytes);
     Header header;
-    header.size = reader.U32LE();
+    header.size = reader.U32();
     const bool core = header.size == CORE_HEADER_SIZE;
-    header.width = static_cast<int32_t>(core ? reader.U16LE() : reader.U32LE());
-    header.height = static_cast<int32_t>(core ? reader.U16LE() : reader.U32LE());
+    header.width = static_cast<int32_t>(core ? reader.U16() : reader.U32());
+    header.height = static_cast<int32_t>(core ? reader.U16() : reader.U32());
     reader.Skip(sizeof(uint16_t)); // planes
-    header.bitCount = reader.U16LE();
+    header.bitCount = reader.U16();
     if (!core)
     {
-        header.compression = reader.U32LE();
-        header.imageSize = reader.U32LE();
+        header.compression = reader.U32();
+        header.imageSize = reader.U32();
         reader.Skip(2 * sizeof(uint32_t)); // resolution
-        header.colorsUsed = reader.U32LE();
+        header.colorsUsed = reader.U32();
     }
     if (!reader.Ok() || (!core && header.size < INFO_HEADER_SIZE))
         return std::nullopt;
@@ -104,7 +104,8 @@ std::optional<Dib> ParseDib(ByteSpan bytes)
     dib.colorEntrySize = header->size == CORE_HEADER_SIZE ? CORE_COLOR_SIZE : INFO_COLOR_SIZE;
 
     // The longer headers hold the masks themselves.
-    const bool masksFollow = header->compression == BIT_FIELDS && header->size < INFO_HEADER_SIZE + BIT_FIELD_MASKS_SIZE;
+    const bool masksFollow =
+        header->compression == BIT_FIELDS && header->size < INFO_HEADER_SIZE + BIT_FIELD_MASKS_SIZE;
     const uint64_t tableStart = uint64_t{header->size} + (masksFollow ? BIT_FIELD_MASKS_SIZE : 0);
     const uint64_t bitsStart = tableStart + uint64_t{dib.colorCount} * dib.colorEntrySize;
     const uint64_t bitsSize = BitsSize(*header);

@@ -10,10 +10,9 @@ namespace
 {
 std::optional<std::string> GetHHCtrlPath()
 {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, HTML_HELP_SERVER_KEY, 0, KEY_READ, &opened) != ERROR_SUCCESS)
+    UniqueRegKey key;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, HTML_HELP_SERVER_KEY, 0, KEY_READ, key.put()) != ERROR_SUCCESS)
         return std::nullopt;
-    const UniqueRegKey key(opened);
 
     char path[MAX_PATH + 1] = {};
     DWORD size = MAX_PATH;
@@ -28,8 +27,8 @@ HtmlHelpFn LoadHelpEntry()
     const std::optional<std::string> path = GetHHCtrlPath();
     HMODULE control = path ? LoadLibraryA(path->c_str()) : nullptr;
     if (!control)
-        control = LoadLibraryA("hhctrl.ocx");
-    return control ? GetExport<HtmlHelpFn>(control, MAKEINTRESOURCEA(HTML_HELP_ORDINAL)) : nullptr;
+        control = LoadDriverLibrary(L"hhctrl.ocx").release();
+    return GetExport<HtmlHelpFn>(control, MAKEINTRESOURCEA(HTML_HELP_ORDINAL));
 }
 } // namespace
 

@@ -44,7 +44,7 @@ void CIconButton::Attach(HWND window)
 
 void CIconButton::LoadText(UINT stringId)
 {
-    m_csText.LoadString(GetResourceModule(), stringId);
+    m_csText.LoadString(stringId, GetResourceModule());
 }
 
 void CIconButton::SetFaceBrush(COLORREF color)

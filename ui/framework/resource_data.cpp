@@ -6,7 +6,7 @@ ByteSpan LoadResourceBytes(HMODULE module, HRSRC resource)
     const void* data = loaded ? LockResource(loaded) : nullptr;
     if (!data)
         return {};
-    return {static_cast<const uint8_t*>(data), SizeofResource(module, resource)};
+    return AsBytes(data, SizeofResource(module, resource));
 }
 
 ByteSpan LoadResourceBytes(HMODULE module, UINT id, LPCWSTR type)

@@ -64,7 +64,7 @@ LRESULT CALLBACK ArrowKeyFilter(int code, WPARAM wParam, LPARAM lParam)
 // Positions are kept relative to m_offset, the minimum.
 class CTrackBar
 {
-  public:
+public:
     explicit CTrackBar(HWND window);
     CTrackBar(const CTrackBar&) = delete;
     CTrackBar& operator=(const CTrackBar&) = delete;
@@ -72,7 +72,7 @@ class CTrackBar
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  private:
+private:
     enum class Repeat
     {
         Idle,

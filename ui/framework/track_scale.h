@@ -5,7 +5,7 @@
 // Spreads the positions 0 to `range` over a track of `length` pixels. Both count as at least 1.
 class CTrackScale
 {
-  public:
+public:
     CTrackScale(int range, int length);
 
     int Range() const { return m_range; }
@@ -22,7 +22,7 @@ class CTrackScale
     // A tie goes to the higher position.
     int NearestPosition(int pixel) const;
 
-  private:
+private:
     int m_range;
     bool m_compressed; // more positions than pixels
     int m_unit;        // pixels per position, or positions per pixel when compressed
