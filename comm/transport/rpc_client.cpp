@@ -30,7 +30,7 @@ RPC_STATUS MakeBinding(const CString& protocol, const CString& server, const CSt
 } // namespace
 
 // The memory of all RPC stubs.
-void* __RPC_USER MIDL_user_allocate(SIZE_T size)
+void* __RPC_USER MIDL_user_allocate(size_t size)
 {
     return std::malloc(size);
 }
