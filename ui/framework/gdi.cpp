@@ -64,6 +64,21 @@ void FrameSolidRect(HDC dc, const RECT& rect, COLORREF color)
     FrameRect(dc, &rect, brush.get());
 }
 
+void FillCheckered(HDC dc, const RECT& rect, COLORREF first, COLORREF second)
+{
+    constexpr int EDGE = 8;
+    constexpr WORD ROWS[EDGE] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+    const UniqueBitmap pattern(CreateBitmap(EDGE, EDGE, 1, 1, ROWS));
+    const UniqueBrush brush(CreatePatternBrush(pattern.get()));
+
+    // A one-bit brush paints in the text and background colours.
+    const COLORREF text = SetTextColor(dc, first);
+    const COLORREF background = SetBkColor(dc, second);
+    FillRect(dc, &rect, brush.get());
+    SetTextColor(dc, text);
+    SetBkColor(dc, background);
+}
+
 void DrawLines(HDC dc, COLORREF color, std::initializer_list<POINT> points)
 {
     const UniquePen pen(CreatePen(PS_SOLID, 1, color));

@@ -126,6 +126,9 @@ int FontHeightForPoints(HDC dc, int points);
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF color);
 void FrameSolidRect(HDC dc, const RECT& rect, COLORREF color);
 
+// Alternating pixels of two colours.
+void FillCheckered(HDC dc, const RECT& rect, COLORREF first, COLORREF second);
+
 // One-pixel lines from point to point. As always in GDI, the last point is left out.
 void DrawLines(HDC dc, COLORREF color, std::initializer_list<POINT> points);
 
