@@ -1,5 +1,6 @@
 #include "tests/support/window_driver.h"
 
+#include "core/base/bytes.h"
 #include "core/base/paths.h"
 #include "ui/framework/gdi.h"
 
@@ -71,7 +72,8 @@ Window WaitForDialog(const std::function<bool(Window)>& matches)
 {
     Window found;
     const bool appeared = WaitUntil([&] {
-        found = FindTopWindow([&](Window window) { return window.IsVisible() && IsDialog(window.Handle()) && matches(window); });
+        found = FindTopWindow(
+            [&](Window window) { return window.IsVisible() && IsDialog(window.Handle()) && matches(window); });
         return static_cast<bool>(found);
     });
     return appeared ? found : Window();
@@ -88,7 +90,8 @@ CString Window::Text() const
 bool Window::HasFocus() const
 {
     GUITHREADINFO info = {.cbSize = sizeof info};
-    return m_handle && GetGUIThreadInfo(GetWindowThreadProcessId(m_handle, nullptr), &info) && info.hwndFocus == m_handle;
+    return m_handle && GetGUIThreadInfo(GetWindowThreadProcessId(m_handle, nullptr), &info) &&
+           info.hwndFocus == m_handle;
 }
 
 COLORREF Window::Pixel(int x, int y) const

@@ -17,7 +17,7 @@ namespace test
 // A top-level window or a control. Without a handle it is false, shows nothing and ignores what is done to it.
 class Window
 {
-  public:
+public:
     Window(HWND handle = nullptr) : m_handle(handle) {}
 
     HWND Handle() const { return m_handle; }
@@ -49,7 +49,7 @@ class Window
     // Raises the window and saves it as build/<folder>/<name>.png.
     bool Screenshot(LPCWSTR name, LPCWSTR folder = L"screenshots") const;
 
-  private:
+private:
     HWND m_handle;
 };
 
@@ -63,7 +63,7 @@ Window WaitForDialogTitled(LPCWSTR caption);
 // Runs a call that blocks while its window is open, such as an export or DoModal, on a thread of its own.
 class BlockingCall
 {
-  public:
+public:
     explicit BlockingCall(std::function<int()> call);
 
     // Quits the thread's loops if the call still runs, so that a failed test does not hang.
@@ -75,7 +75,7 @@ class BlockingCall
     // Waits for the call; nothing when it has not returned by the deadline.
     std::optional<int> Result() const;
 
-  private:
+private:
     std::atomic<DWORD> m_threadId = 0;
     std::atomic<bool> m_returned = false;
     int m_result = 0;

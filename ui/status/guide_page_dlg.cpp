@@ -12,9 +12,7 @@ constexpr int PICTURE_WIDTH = 160;
 constexpr int PICTURE_HEIGHT = 120;
 } // namespace
 
-CGuidePageDlg::CGuidePageDlg(HWND parent) : CModalDialog(IDD_GUIDE, parent)
-{
-}
+CGuidePageDlg::CGuidePageDlg(HWND parent) : CModalDialog(IDD_GUIDE, parent) {}
 
 int CGuidePageDlg::Run(HRSRC guide)
 {

@@ -25,12 +25,12 @@ UniquePalette MakeGrayPalette()
 
 class CInkMeter
 {
-  public:
+public:
     explicit CInkMeter(HWND window) : m_hWnd(window), m_client(ClientRectOf(window)), m_palette(MakeGrayPalette()) {}
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  private:
+private:
     void Invalidate() const;
     void OnPaint() const;
     void Draw(HDC dc) const;

@@ -28,7 +28,8 @@ void DrawBevel(HDC dc, const RECT& box)
     for (int ring = 0; ring <= BEVEL_WIDTH && 2 * ring < std::min(Width(box), Height(box)); ++ring)
     {
         const auto blend = [=](int outer, int inner) { return outer + (inner - outer) * ring / BEVEL_WIDTH; };
-        FillSolidRect(dc, Inset(box, ring), MixChannels(GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNFACE), blend));
+        FillSolidRect(dc, Inset(box, ring),
+                      MixChannels(GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNFACE), blend));
     }
 }
 

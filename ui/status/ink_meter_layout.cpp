@@ -10,7 +10,7 @@ constexpr int GAP = 2;
 // The rules, for one size of the icon.
 class CPlacer
 {
-  public:
+public:
     CPlacer(const MeterSpace& space, size_t sizeIndex, int size)
         : m_space(space), m_sizeIndex(sizeIndex), m_size(size), m_top(space.faceTop + GAP),
           m_bottom(space.clientHeight - GAP), m_capHeight(space.depth * 3 / 2)
@@ -37,7 +37,7 @@ class CPlacer
         return Signs(m_bottom - m_top >= m_size ? m_top : 0);
     }
 
-  private:
+private:
     MeterSigns Signs(int iconTop, std::optional<int> stripTop = std::nullopt, bool stripInTank = false) const
     {
         return {m_sizeIndex, m_size, iconTop, stripTop, stripInTank};

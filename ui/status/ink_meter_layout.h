@@ -19,8 +19,8 @@ struct MeterSpace
     int freeHeight = 0; // what a short tank leaves of the full height
     bool bottomAlign = false;
     bool showPercent = false;
-    bool warning = false; // the code is a warning code
-    bool iconByFlags = false;  // the meter is greyed
+    bool warning = false;     // the code is a warning code
+    bool iconByFlags = false; // the meter is greyed
 };
 
 struct MeterIconSize

@@ -22,8 +22,13 @@ constexpr CartridgeLayout CARTRIDGES[] = {
     {METER_CARTRIDGE_M_LM, 50, {METER_KIND_MAGENTA, METER_KIND_LIGHT_MAGENTA}},
     {METER_CARTRIDGE_C_M_Y, 34, {METER_KIND_CYAN, METER_KIND_MAGENTA, METER_KIND_YELLOW}},
     {METER_CARTRIDGE_C_Y_K_M, 25, {METER_KIND_CYAN, METER_KIND_YELLOW, METER_KIND_BLACK, METER_KIND_MAGENTA}},
-    {METER_CARTRIDGE_C_LC_M_LM_Y, 20, {METER_KIND_CYAN, METER_KIND_LIGHT_CYAN, METER_KIND_MAGENTA, METER_KIND_LIGHT_MAGENTA, METER_KIND_YELLOW}},
-    {METER_CARTRIDGE_C_LC_M_LM_DY_Y, 17, {METER_KIND_CYAN, METER_KIND_LIGHT_CYAN, METER_KIND_MAGENTA, METER_KIND_LIGHT_MAGENTA, METER_KIND_DARK_YELLOW, METER_KIND_YELLOW}},
+    {METER_CARTRIDGE_C_LC_M_LM_Y,
+     20,
+     {METER_KIND_CYAN, METER_KIND_LIGHT_CYAN, METER_KIND_MAGENTA, METER_KIND_LIGHT_MAGENTA, METER_KIND_YELLOW}},
+    {METER_CARTRIDGE_C_LC_M_LM_DY_Y,
+     17,
+     {METER_KIND_CYAN, METER_KIND_LIGHT_CYAN, METER_KIND_MAGENTA, METER_KIND_LIGHT_MAGENTA, METER_KIND_DARK_YELLOW,
+      METER_KIND_YELLOW}},
     {METER_CARTRIDGE_K_M_C_Y, 25, {METER_KIND_BLACK, METER_KIND_MAGENTA, METER_KIND_CYAN, METER_KIND_YELLOW}},
 };
 
@@ -47,13 +52,13 @@ void FillPolygon(HDC dc, COLORREF color, std::initializer_list<POINT> corners)
 // A box seen from the front and a little from the right: the scale, a cap, the front with the ink, and the side.
 class CTankPainter
 {
-  public:
+public:
     CTankPainter(HDC dc, const InkMeterData& meter, RECT area);
 
     const MeterShape& Shape() const { return m_shape; }
     void Draw() const;
 
-  private:
+private:
     COLORREF FrameColor() const;
     void DrawScale() const;
     void DrawCap() const;
@@ -70,7 +75,7 @@ class CTankPainter
     const COLORREF m_shadow = GetSysColor(COLOR_BTNSHADOW);
     const COLORREF m_light = GetSysColor(COLOR_BTNHIGHLIGHT);
     MeterShape m_shape;
-    RECT m_front;   // the face without the side
+    RECT m_front; // the face without the side
     int m_capTop;
     int m_fillHeight;
     int m_surface; // the ink's, kept within the front
@@ -143,11 +148,14 @@ void CTankPainter::DrawCap() const
     const int edge = top + depth;
     const int band = depth * 6 / 10;
 
-    FillPolygon(m_dc, m_face, {{left, edge + band}, {left, edge}, {left + depth, top}, {back, top}, {corner, edge}, {corner, edge + band}});
+    FillPolygon(
+        m_dc, m_face,
+        {{left, edge + band}, {left, edge}, {left + depth, top}, {back, top}, {corner, edge}, {corner, edge + band}});
     FillPolygon(m_dc, m_shadow, {{corner, edge}, {back, top}, {back, top + band}, {corner, edge + band}});
     DrawLines(m_dc, m_light, {{left, edge}, {corner, edge}, {back, top}});
     DrawLines(m_dc, m_light, {{corner, edge}, {corner, edge + band}});
-    DrawLines(m_dc, FrameColor(), {{left, edge + band}, {left, edge}, {left + depth, top}, {back, top}, {back, top + band}});
+    DrawLines(m_dc, FrameColor(),
+              {{left, edge + band}, {left, edge}, {left + depth, top}, {back, top}, {back, top + band}});
 }
 
 void CTankPainter::DrawInk() const
