@@ -44,7 +44,13 @@ void CIconButton::Attach(HWND window)
 
 void CIconButton::LoadText(UINT stringId)
 {
-    m_csText.LoadString(stringId, GetResourceModule());
+    SetCaption(LoadResourceString(stringId, GetResourceModule()));
+}
+
+void CIconButton::SetCaption(const CString& caption)
+{
+    m_csText = caption;
+    SetWindowText(caption);
 }
 
 void CIconButton::SetFaceBrush(COLORREF color)

@@ -17,6 +17,9 @@ public:
     // Takes the caption from the resource module.
     void LoadText(UINT stringId);
 
+    // The caption that is drawn, and the window text that screen readers give.
+    void SetCaption(const CString& caption);
+
     // Only the first colour counts.
     void SetFaceBrush(COLORREF color);
 
