@@ -77,7 +77,7 @@ private:
         m_Trace.Write(L"Maintenance tank window\n");
         if (m_pfnIsSupported)
             m_Trace.Write(L"Success to GetProcAddress\n");
-        return Supports(UTILITY_KIND_MAINTENANCE_TANK) ? TROUBLESHOOT_MAINTENANCE_TANK : TROUBLESHOOT_NONE;
+        return Supports(UTILITY_KIND_MAINTENANCE_TANK) ? TROUBLESHOOT_TYPE_TANKWINDOW : TROUBLESHOOT_NONE;
     }
 
     bool Supports(UtilityKind kind) const

@@ -57,8 +57,8 @@ private:
 // A cartridge's text, split for two labels.
 struct CartridgeLines
 {
-    CString first;  // the ordering code
-    CString second; // the colour
+    CString first;  // from the resource library
+    CString second; // the driver's text for the colour
 };
 
 // Cartridge names for one printer, marked so that they keep their order in a right-to-left resource library. The
@@ -72,7 +72,7 @@ public:
     // `inkCodes` are those of a status record (CStatusBuff::ReportedInkCodes).
     std::optional<CString> GetInkCartName(std::span<const uint16_t> inkCodes, int inkIndex);
 
-    // The ordering code, a line break, and the colour.
+    // The cartridge's resource text, a line break, and the colour's name.
     std::optional<CString> GetInkCartVertical(uint16_t inkCode, int inkIndex);
     std::optional<CartridgeLines> GetInkCartVerticalPart(uint16_t inkCode, int inkIndex);
     // The same two lines, unless the driver's ordering key overrides them.

@@ -13,20 +13,29 @@ enum StatusCode : uint8_t
     STATUS_PRINTING = 0x03,
     STATUS_IDLE = 0x04,
     STATUS_CLEANING = 0x07,
+    STATUS_SETUP = 0x08,
     STATUS_INITIAL_FILL = 0x09,
+    STATUS_UPDATING = 0x0A,
 };
 
 // Windows has taken the prefix ERROR_.
 enum ErrorCode : uint8_t
 {
     FAULT_FATAL = 0x00,
+    FAULT_INTERFACE = 0x01, // the printer serves another connection
     FAULT_COVER_OPEN = 0x02,
     FAULT_PAPER_JAM = 0x04,
     FAULT_INK_OUT = 0x05, // the ink levels tell which cartridge, and what is wrong with it
     FAULT_PAPER_OUT = 0x06,
     FAULT_BOX2 = 0x10, // the second maintenance box, or the ink pad of a printer without boxes
-    FAULT_TANK = 0x22, // the tank's level letter tells what is wrong with it
-    FAULT_BOX1 = 0x4A,
+    FAULT_PAPER_SIZE = 0x16,
+    FAULT_COLOR_INK_OUT = 0x1A, // printing in black is still possible
+    FAULT_TANK = 0x22,          // the tank's level letter tells what is wrong with it
+    FAULT_PAPER_TYPE = 0x27,
+    FAULT_OUTPUT_TRAY = 0x28,
+    FAULT_INK_CHANGE = 0x30,
+    FAULT_INK_CHANGE_DUE = 0x31,
+    FAULT_BOX1 = 0x4A, // the box's state tells full (not 0) from missing
 };
 
 enum WarningCode : uint8_t
