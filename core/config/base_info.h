@@ -8,6 +8,8 @@
 #include <atomic>
 #include <mutex>
 
+class CTraceScope;
+
 // How far the base information is filled. It is valid from 0 upwards.
 enum BaseInfoState : int
 {
@@ -46,6 +48,17 @@ public:
     UniqueHandle m_hMapPrinter; // keeps the window registry alive; see MultiExecuteCheck
 
 private:
+    struct Names
+    {
+        CString printer;
+        CString driver;
+        CString port;
+        CString model;
+    };
+
+    bool StoreNames(const Names& names);
+    void FindKeysAndFiles(const Names& names, bool* created, CTraceScope& trace);
+
     // Recursive, because the driver library may call an export while the printer is being registered.
     std::recursive_mutex m_fillLock;
     std::atomic<BaseInfoState> m_nState = BASEINFO_INVALID;

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include <optional>
+#include <string>
 
 class CTraceScope;
 
@@ -37,7 +37,8 @@ public:
     CString GetModulePath() const;
 
 private:
-    std::optional<CString> QueryUrl(LPCWSTR additional, DWORD category, CTraceScope& trace);
+    // Loads the module for this one question. Empty on failure.
+    std::wstring QueryUrl(LPCWSTR additional, DWORD category, CTraceScope& trace);
 
     CString m_csPrinterName;
     CString m_csModelName;

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+class CTraceScope;
+
 enum UsageLogKind : int
 {
     _WMXLOG_NONE = 0,
@@ -17,7 +19,6 @@ enum UsageLogKind : int
 
 // Results of CWmxUsageLog, besides those of the usage-log library.
 constexpr int USAGELOG_OK = 0;
-constexpr int USAGELOG_BAD_KIND = -96;
 constexpr int FATAL_ZINTARDAT_NOT_DESCRIBED = -97; // the model's profile does not ask for counting
 constexpr int FATAL_SERIALID_UNAVAILABLE = -98;
 constexpr int USAGELOG_FAILED = -99;
@@ -43,8 +44,7 @@ private:
     int InitializeLogFile();
     int PrGetSerialID2Private(BYTE* serial, DWORD& size, bool useCache) const;
 
-    template <typename Fn, typename Call>
-    int CallLogLibrary(const char* name, Call call);
+    template <typename Fn, typename Call> int CallLogLibrary(const char* name, CTraceScope& trace, Call call);
     int HandOverCounters();
     int IncrementMultiWmxFile();
     int SetMultiWmxFile();
