@@ -24,7 +24,7 @@ bool IsTraceSwitchedOn()
 
 CK_SPxxxxApp::CK_SPxxxxApp() : m_bWinNT(IsWinNT())
 {
-    SetTraceEnabled(IsTraceSwitchedOn());
+    SetTraceEnable(IsTraceSwitchedOn());
 
     CTraceScope trace(L"★★★CK_SPxxxxApp::CK_SPxxxxApp()");
     G_KxapiSection.Init();
@@ -90,7 +90,7 @@ int CK_SPxxxxApp::GetRegionalProfileInt(LPCWSTR section, LPCWSTR key, LPCWSTR pr
     const CString& region = m_csREGION.IsEmpty() ? m_csRID : m_csREGION;
     if (m_nModelYear >= FIRST_REGIONAL_MODEL_YEAR && !region.IsEmpty())
     {
-        if (const int value = ReadIniInt(FormatString(L"%s:%s", CString(section), region), key, 0, profileFile))
+        if (const int value = ReadIniInt(FormatString(L"%s:%s", section, region), key, 0, profileFile))
             return value;
     }
     return ReadIniInt(section, key, 0, profileFile);

@@ -20,9 +20,9 @@ namespace
 constexpr int NOT_BOUND = 0;
 constexpr int NOTHING_OPEN = 1;
 
-bool ExportsAll(const UniqueModule& module, std::span<const char* const> names)
+bool ExportsAll(HMODULE module, std::span<const char* const> names)
 {
-    return module && std::ranges::all_of(names, [&](const char* name) { return GetProcAddress(module.get(), name); });
+    return module && std::ranges::all_of(names, [&](const char* name) { return GetProcAddress(module, name); });
 }
 
 int CloseModuleHandle(KODM_CloseFn* close, HANDLE& handle)
@@ -49,12 +49,9 @@ CKodmModule::~CKodmModule()
 
 bool CKodmModule::BindFunctions()
 {
-    if (!ExportsAll(m_hModule, KODM_EXPORTS))
-        return false;
-
-    m_pfnClose = GetExport<KODM_CloseFn>(m_hModule.get(), "KODM_Close");
-    m_pfnDeleteDC = GetExport<KODM_DeleteDCFn>(m_hModule.get(), "KODM_DeleteDC");
-    return true;
+    const HMODULE module = m_hModule.get();
+    return ExportsAll(module, KODM_EXPORTS) && BindExport(module, "KODM_Close", m_pfnClose) &&
+           BindExport(module, "KODM_DeleteDC", m_pfnDeleteDC);
 }
 
 int CKodmModule::Close()
@@ -104,13 +101,9 @@ CKodi2Module::~CKodi2Module()
 
 bool CKodi2Module::BindFunctions()
 {
-    if (!ExportsAll(m_hModule, KODI2_EXPORTS))
-        return false;
-
-    m_pfnOpen = GetExport<KODI2_OpenWFn>(m_hModule.get(), "KODI2_OpenW");
-    m_pfnClose = GetExport<KODI2_CloseFn>(m_hModule.get(), "KODI2_Close");
-    m_pfnGetRscString = GetExport<KODI2_GetRscStringWFn>(m_hModule.get(), "KODI2_GetRscStringW");
-    return true;
+    const HMODULE module = m_hModule.get();
+    return ExportsAll(module, KODI2_EXPORTS) && BindExport(module, "KODI2_OpenW", m_pfnOpen) &&
+           BindExport(module, "KODI2_Close", m_pfnClose) && BindExport(module, "KODI2_GetRscStringW", m_pfnGetRscString);
 }
 
 int CKodi2Module::Open()

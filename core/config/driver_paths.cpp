@@ -22,10 +22,10 @@ CString IfItFits(const CString& path)
 }
 
 // The install-definition file of one driver, reached by printer handle, printer name or driver name.
-class CDriverFiles
+class CDriverDefinition
 {
 public:
-    CDriverFiles(LPCWSTR driver, LPCWSTR model, LPCWSTR printer, std::optional<HANDLE> handle = std::nullopt)
+    CDriverDefinition(LPCWSTR driver, LPCWSTR model, LPCWSTR printer, std::optional<HANDLE> handle = std::nullopt)
         : m_csDriver(driver), m_csModel(model), m_csPrinter(printer), m_handle(handle)
     {
     }
@@ -127,6 +127,12 @@ CString GetLanguageModuleResPath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 
 } // namespace
 
+bool IsFileExist(LPCWSTR path)
+{
+    WIN32_FIND_DATAW found;
+    return !IsNullOrEmpty(path) && UniqueFind(FindFirstFileW(path, &found));
+}
+
 CString GetDriverKey(LPCWSTR driver)
 {
     return L"Software\\KOLVE\\WMX3\\Driver\\" + CString(driver);
@@ -134,70 +140,70 @@ CString GetDriverKey(LPCWSTR driver)
 
 CString GetDriverKeyString(LPCWSTR valueName, LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 {
-    return CDriverFiles(driver, model, printer).DriverKeyString(valueName);
+    return CDriverDefinition(driver, model, printer).DriverKeyString(valueName);
 }
 
 CString GetDriverKeyStringByHandle(HANDLE handle, LPCWSTR valueName, LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 {
-    return CDriverFiles(driver, model, printer, handle).DriverKeyString(valueName);
+    return CDriverDefinition(driver, model, printer, handle).DriverKeyString(valueName);
 }
 
 DWORD GetKxapiVersion(LPCWSTR driver, LPCWSTR printer)
 {
     const CString name = IsNullOrEmpty(driver) ? GetPrinterDriverName(printer) : CString(driver);
-    return CDriverFiles(name, nullptr, printer).KxapiVersion();
+    return CDriverDefinition(name, nullptr, printer).KxapiVersion();
 }
 
 DWORD GetKxapiVersionByHandle(HANDLE handle, LPCWSTR driver, LPCWSTR printer)
 {
     const CString name = IsNullOrEmpty(driver) ? GetPrinterDriverNameByHandle(handle) : CString(driver);
-    return CDriverFiles(name, nullptr, printer, handle).KxapiVersion();
+    return CDriverDefinition(name, nullptr, printer, handle).KxapiVersion();
 }
 
 CString GetInstallPath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 {
-    return CDriverFiles(driver, model, printer).InstallPath();
+    return CDriverDefinition(driver, model, printer).InstallPath();
 }
 
 CString GetInstallPathByHandle(HANDLE handle, LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 {
-    return CDriverFiles(driver, model, printer, handle).InstallPath();
+    return CDriverDefinition(driver, model, printer, handle).InstallPath();
 }
 
 CString GetInstallFilePath(LPCWSTR valueName, LPCWSTR defaultFile, LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 {
-    return CDriverFiles(driver, model, printer).InstallFilePath(valueName, defaultFile);
+    return CDriverDefinition(driver, model, printer).InstallFilePath(valueName, defaultFile);
 }
 
 CString GetInstallFilePathByHandle(HANDLE handle, LPCWSTR valueName, LPCWSTR defaultFile, LPCWSTR driver, LPCWSTR model,
                                    LPCWSTR printer)
 {
-    return CDriverFiles(driver, model, printer, handle).InstallFilePath(valueName, defaultFile);
+    return CDriverDefinition(driver, model, printer, handle).InstallFilePath(valueName, defaultFile);
 }
 
 CString GetProfilePath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 {
-    return CDriverFiles(driver, model, printer).ProfilePath();
+    return CDriverDefinition(driver, model, printer).ProfilePath();
 }
 
 CString GetProfilePathByHandle(HANDLE handle, LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 {
-    return CDriverFiles(driver, model, printer, handle).ProfilePath();
+    return CDriverDefinition(driver, model, printer, handle).ProfilePath();
 }
 
 CString GetPrnDllPath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 {
-    return CDriverFiles(driver, model, printer).ModelLibraryPath(L"PrnDll");
+    return CDriverDefinition(driver, model, printer).ModelLibraryPath(L"PrnDll");
 }
 
 CString GetBmpResPath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 {
-    return CDriverFiles(driver, model, printer).ModelLibraryPath(L"BmpDll");
+    return CDriverDefinition(driver, model, printer).ModelLibraryPath(L"BmpDll");
 }
 
 CString GetBmpResPathByHandle(HANDLE handle, LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 {
-    return CDriverFiles(driver, model, printer, handle).ModelLibraryPath(L"BmpDll");
+    return CDriverDefinition(driver, model, printer, handle).ModelLibraryPath(L"BmpDll");
 }
 
 CString GetResPath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
@@ -207,21 +213,21 @@ CString GetResPath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
     if (!path.IsEmpty())
         return path;
 
-    const CDriverFiles files(driver, model, printer);
-    return files.LibraryPath(GetLanguageProfileString(L"ResDll", files.ProfilePath()));
+    const CDriverDefinition definition(driver, model, printer);
+    return definition.LibraryPath(GetLanguageProfileString(L"ResDll", definition.ProfilePath()));
 }
 
 CString GetWmxSrvPath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 {
-    const CDriverFiles files(driver, model, printer);
-    const CString name = files.DriverKeyString(L"WMXSRV_NAME");
-    return files.InInstallFolder(name.IsEmpty() ? CString(L"K_WAGT01.EXE") : name);
+    const CDriverDefinition definition(driver, model, printer);
+    const CString name = definition.DriverKeyString(L"WMXSRV_NAME");
+    return definition.InInstallFolder(name.IsEmpty() ? CString(L"K_WAGT01.EXE") : name);
 }
 
 CString GetWmxSrvKxPath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 {
-    const CDriverFiles files(driver, model, printer);
-    return files.InInstallFolder(files.DriverKeyString(L"WMXSRV_KXNAME"));
+    const CDriverDefinition definition(driver, model, printer);
+    return definition.InInstallFolder(definition.DriverKeyString(L"WMXSRV_KXNAME"));
 }
 
 CString GetTrayIconExePath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer)

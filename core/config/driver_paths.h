@@ -8,6 +8,9 @@
 // by printer name, or by driver name when `printer` is null or empty; the ByHandle forms use an open printer instead of
 // opening it again. Each text result is empty on failure, and one that exceeds MAX_PATH is a failure.
 
+// Whether a file or a folder of that name exists.
+bool IsFileExist(LPCWSTR path);
+
 // "Software\KOLVE\WMX3\Driver\" and the driver's name.
 CString GetDriverKey(LPCWSTR driver);
 

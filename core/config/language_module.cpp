@@ -1,7 +1,6 @@
 #include "core/config/language_module.h"
 
 #include "core/base/library_loader.h"
-#include "core/base/paths.h"
 #include "core/config/driver_paths.h"
 #include "core/config/ini_file.h"
 #include "core/log/append_log.h"
@@ -92,6 +91,7 @@ bool CLmw::Initialize(LPCWSTR printer, LPCWSTR driver, LPCWSTR model)
 void CLmw::Release()
 {
     const CLoggedOperation log(L"CLmw::Release");
+    CloseAppendLog();
     LMWUnInitialize();
     m_bInit = false;
     m_hModule.reset();
@@ -116,14 +116,11 @@ CString CLmw::GetVifDriverDataStr(LPCWSTR section, LPCWSTR key, LPCWSTR file)
 bool CLmw::GetProcAddress()
 {
     const CLoggedOperation log(L"CLmw::GetProcAddress");
-    if (!m_hModule)
-        return false;
-
-    m_pfnInitialize = GetExport<LMWInitializeFn>(m_hModule.get(), "LMWInitialize");
-    m_pfnUnInitialize = GetExport<LMWUnInitializeFn>(m_hModule.get(), "LMWUnInitialize");
-    m_pfnGetLibraryPath = GetExport<LMWGetLibraryPathFn>(m_hModule.get(), "LMWGetLibraryPath");
-    m_pfnGetInformation = GetExport<LMWGetInformationFn>(m_hModule.get(), "LMWGetInformation");
-    return m_pfnInitialize && m_pfnUnInitialize && m_pfnGetLibraryPath && m_pfnGetInformation;
+    const HMODULE module = m_hModule.get();
+    return BindExport(module, "LMWInitialize", m_pfnInitialize) &&
+           BindExport(module, "LMWUnInitialize", m_pfnUnInitialize) &&
+           BindExport(module, "LMWGetLibraryPath", m_pfnGetLibraryPath) &&
+           BindExport(module, "LMWGetInformation", m_pfnGetInformation);
 }
 
 int CLmw::LMWInitialize(LmwInitKind kind)

@@ -1,6 +1,8 @@
 #include "core/config/monitoring_targets.h"
 
 #include "core/base/library_loader.h"
+#include "core/base/paths.h"
+#include "core/config/driver_files.h"
 #include "core/config/driver_library_api.h"
 #include "core/config/driver_paths.h"
 #include "core/config/ini_file.h"
@@ -9,7 +11,6 @@
 #include "core/config/profile_lines.h"
 #include "core/config/registry_key.h"
 
-#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -158,15 +159,11 @@ bool SetTargetSetting(LPCWSTR key)
 
 bool DeleteRegKeyTree(LPCWSTR key)
 {
-    // An empty name, here or after the last backslash, would stand for the whole of the parent.
-    const CString path = key;
-    const int separator = path.ReverseFind(L'\\');
-    const CString name = path.Mid(separator + 1);
+    // An empty name would stand for the whole of the parent.
+    const CString name = FileNameOfPath(key);
     if (name.IsEmpty())
         return false;
-
-    CRegistryKey parent(HKEY_CURRENT_USER, path.Left(std::max(separator, 0)), OPEN_EXISTING_KEY, KEY_ALL_ACCESS);
-    return parent.DeleteKeyTree(name);
+    return CRegistryKey(HKEY_CURRENT_USER, DirectoryOf(key), OPEN_EXISTING_KEY, KEY_ALL_ACCESS).DeleteKeyTree(name);
 }
 
 int RegisterPrinterDefaults(LPCWSTR printer, LPCWSTR port, LPCWSTR model, bool network, CString& key)
@@ -180,7 +177,7 @@ int RegisterPrinterDefaults(LPCWSTR printer, LPCWSTR port, LPCWSTR model, bool n
     if (!library)
         return REGISTER_NO_DRIVER_LIBRARY;
 
-    const auto setDefaults = GetExport<DriverSetRegDefaultValueFn>(library.get(), "PrSetRegDefaultValue");
+    const auto setDefaults = GetExport<DriverSetRegDefaultValueFn*>(library.get(), "PrSetRegDefaultValue");
     if (!setDefaults)
         return REGISTER_NO_ENTRY_POINT;
     return setDefaults(printer, driver, port, model, nullptr, 0, 0);

@@ -1,6 +1,7 @@
 #include "core/config/profile_language.h"
 
 #include "core/base/paths.h"
+#include "core/config/driver_paths.h"
 #include "core/config/ini_file.h"
 #include "core/config/profile_lines.h"
 
@@ -28,7 +29,7 @@ LanguageTable ReadLanguageTable(LPCWSTR profileFile)
 bool IsResDllPresent(LPCWSTR section, const CString& profileFile)
 {
     const CString library = ReadIniString(section, L"ResDll", profileFile);
-    return !library.IsEmpty() && IsFileExist(profileFile.Left(profileFile.ReverseFind(L'\\') + 1) + library);
+    return !library.IsEmpty() && IsFileExist(FolderOfPath(profileFile) + library);
 }
 
 CString GetLanguageEntryName(const LanguageTable& table, LANGID language)

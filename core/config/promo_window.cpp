@@ -8,9 +8,7 @@ namespace
 
 HWND FindPromoDlg(LPCWSTR property, UINT titleId, LPCWSTR printer)
 {
-    CString title;
-    title.LoadString(titleId);
-    return FindWindowByProp(property, title + L" : " + CString(printer));
+    return FindWindowByProp(property, LoadResourceString(titleId) + L" : " + printer);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/config/url_redirect.h"
 
 #include "core/base/library_loader.h"
+#include "core/base/paths.h"
 #include "core/config/ini_file.h"
 #include "core/config/printer_handle.h"
 #include "core/config/printer_identity.h"
@@ -20,7 +21,7 @@ struct ModuleUrlDeleter
 
     void operator()(LPWSTR url) const
     {
-        if (const auto release = GetExport<UL_freeWFn>(module, "UL_freeW"))
+        if (const auto release = GetExport<UL_freeWFn*>(module, "UL_freeW"))
             release(url);
         else
             GlobalFree(url);
@@ -65,7 +66,7 @@ CString CGoKolveUrl::GetModulePath() const
     CString name = ReadIniString(USER_MODE_DRIVER_SECTION, L"GoKolveModuleI32", infoFile);
     if (name.IsEmpty())
         name = ReadIniString(COMMON_DRIVER_SECTION, L"GoKolveModule", infoFile);
-    return name.IsEmpty() ? name : infoFile.Left(infoFile.ReverseFind(L'\\') + 1) + name;
+    return name.IsEmpty() ? name : FolderOfPath(infoFile) + name;
 }
 
 std::wstring CGoKolveUrl::QueryUrl(LPCWSTR additional, DWORD category, CTraceScope& trace)
@@ -82,12 +83,12 @@ std::wstring CGoKolveUrl::QueryUrl(LPCWSTR additional, DWORD category, CTraceSco
 
     LPWSTR address = nullptr;
     int length = 0;
-    if (const auto byPrinter = GetExport<UL_GetURLFn>(module.get(), "UL_GetURL2W"))
+    if (const auto byPrinter = GetExport<UL_GetURLFn*>(module.get(), "UL_GetURL2W"))
     {
         length = byPrinter(category, m_csPrinterName, additional, &address);
         trace.Write(L"Call UL_GetURL2\n");
     }
-    else if (const auto byModel = GetExport<UL_GetURLFn>(module.get(), "UL_GetURLW"))
+    else if (const auto byModel = GetExport<UL_GetURLFn*>(module.get(), "UL_GetURLW"))
     {
         length = byModel(category, m_csModelName, additional, &address);
         trace.Write(L"Call UL_GetURL\n");

@@ -54,11 +54,6 @@ bool IsPlausibleSerial(std::string_view serial)
            std::string_view("\\/:*?\"<>|").find(serial.back()) == std::string_view::npos;
 }
 
-CString GetDriverDataFileDirectory(const CString& dataFile)
-{
-    return dataFile.Left(std::max(dataFile.ReverseFind(L'\\'), 0));
-}
-
 } // namespace
 
 // Loads the usage-log library for one call.
@@ -74,7 +69,7 @@ template <typename Fn, typename Call> int CWmxUsageLog::CallLogLibrary(const cha
         trace.Write(L"Err LoadLibrary()\r\n");
         return USAGELOG_FAILED;
     }
-    const auto function = GetExport<Fn>(library.get(), name);
+    const auto function = GetExport<Fn*>(library.get(), name);
     if (!function)
     {
         trace.Write(L"Err GetProcAddress()\r\n");
@@ -172,13 +167,12 @@ CString CWmxUsageLog::GetLogRuFileName()
         return m_csLogRuFullPath;
 
     const CString dataFile = GetDriverDataFile(m_csPrinterName);
-    const CString directory = GetDriverDataFileDirectory(dataFile);
     CString name = ReadIniString(USER_MODE_DRIVER_SECTION, L"AppLogModule", dataFile);
     if (name.IsEmpty())
         name = ReadIniString(COMMON_DRIVER_SECTION, L"AppLogModule", dataFile);
 
-    const CString path = FormatString(L"%s\\%s", directory, name);
-    if (!directory.IsEmpty() && !name.IsEmpty() && IsFileExist(path))
+    const CString path = JoinPath(FolderOfPath(dataFile), name);
+    if (!name.IsEmpty() && IsFileExist(path))
         m_csLogRuFullPath = path;
     else
         trace.Write(L"GetLogRuFileName() <LogRuDLL not found>\r\n");
@@ -246,7 +240,7 @@ int CWmxUsageLog::PrGetSerialID2Private(BYTE* serial, DWORD& size, bool useCache
     CTraceScope trace(L"PrGetSerialID2Private\n");
     const CString driver = GetPrinterDriverName(m_csPrinterName);
     const UniqueModule library = LoadDriverLibrary(GetPrnDllPath(driver, m_csDeviceModel, m_csPrinterName));
-    const auto getSerial = library ? GetExport<DriverGetSerialID2Fn>(library.get(), "PrGetSerialID2") : nullptr;
+    const auto getSerial = GetExport<DriverGetSerialID2Fn*>(library.get(), "PrGetSerialID2");
     if (!getSerial)
         return USAGELOG_FAILED;
 
