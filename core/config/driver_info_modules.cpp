@@ -103,7 +103,8 @@ bool CKodi2Module::BindFunctions()
 {
     const HMODULE module = m_hModule.get();
     return ExportsAll(module, KODI2_EXPORTS) && BindExport(module, "KODI2_OpenW", m_pfnOpen) &&
-           BindExport(module, "KODI2_Close", m_pfnClose) && BindExport(module, "KODI2_GetRscStringW", m_pfnGetRscString);
+           BindExport(module, "KODI2_Close", m_pfnClose) &&
+           BindExport(module, "KODI2_GetRscStringW", m_pfnGetRscString);
 }
 
 int CKodi2Module::Open()

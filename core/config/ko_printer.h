@@ -34,6 +34,7 @@ public:
 
     // From now on this guard takes no notice of the installer, holds no mutex and logs nothing.
     bool OpenPlain(LPCWSTR printerName, HANDLE* printer, PRINTER_DEFAULTSW* defaults, bool plain = true);
+    void SetPlain(bool plain) { m_bPlain = plain; }
 
     // True for a null handle.
     bool Close(HANDLE printer);

@@ -32,7 +32,8 @@ private:
 };
 
 // Asks with a buffer of `size` characters (none for 0), and again with a larger one when the module wants that.
-template <class Ask> CString AskForText(DWORD size, Ask ask)
+template <class Ask>
+CString AskForText(DWORD size, Ask ask)
 {
     std::wstring text(size, L'\0');
     int result = ask(size != 0 ? text.data() : nullptr, &size);
@@ -196,9 +197,8 @@ CString CMultiLangCtrl::GetUrl(LPCWSTR keyPath, LPCWSTR valueName, DWORD capacit
         return {};
 
     const LmwUrlQuery query{keyPath, valueName};
-    const CString url = AskForText(0, [&](LPWSTR text, DWORD* size) {
-        return LMWGetInformation(LMW_INFO_URL, &query, sizeof query, text, size);
-    });
+    const CString url = AskForText(
+        0, [&](LPWSTR text, DWORD* size) { return LMWGetInformation(LMW_INFO_URL, &query, sizeof query, text, size); });
     return static_cast<DWORD>(url.GetLength()) < capacity ? url : CString();
 }
 

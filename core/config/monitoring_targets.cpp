@@ -47,7 +47,8 @@ std::vector<TargetEntry> ReadEntries(const CRegistryKey& list, LPCWSTR listPath)
 
         const CRegistryKey entry(list.Get(), subkey);
         if (entry.IsOpen())
-            entries.push_back({FormatString(L"%s\\%s", listPath, subkey), entry.GetString(NAME_VALUE, L"", MAX_NAME_BYTES)});
+            entries.push_back(
+                {FormatString(L"%s\\%s", listPath, subkey), entry.GetString(NAME_VALUE, L"", MAX_NAME_BYTES)});
     }
 }
 

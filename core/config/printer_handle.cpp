@@ -27,7 +27,9 @@ bool CPrinterHandle::OpenAs(bool plain, LPCWSTR printerName, PRINTER_DEFAULTSW* 
 {
     Close();
     HANDLE printer = nullptr;
-    if (!m_Printer.OpenPlain(printerName, &printer, defaults, plain))
+    m_Printer.SetPlain(plain);
+    m_openResult = m_Printer.Open(printerName, &printer, defaults);
+    if (m_openResult != KO_OPENED)
         return false;
     m_hPrinter = printer;
     return true;

@@ -22,6 +22,9 @@ public:
     bool OpenWithAccess(LPCWSTR printerName, ACCESS_MASK access);
     bool OpenPlain(LPCWSTR printerName);
 
+    // Tells an open that was refused from one that failed.
+    KoOpenResult GetOpenResult() const { return m_openResult; }
+
     // False when nothing was open.
     bool Close();
 
@@ -40,6 +43,7 @@ private:
     bool OpenAs(bool plain, LPCWSTR printerName, PRINTER_DEFAULTSW* defaults);
 
     HANDLE m_hPrinter = nullptr;
+    KoOpenResult m_openResult = KO_OPEN_FAILED;
     CKoPrinter m_Printer;
 };
 

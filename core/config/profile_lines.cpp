@@ -56,8 +56,9 @@ const LanguageEntry& PickLanguageEntry(std::span<const LanguageEntry> entries, u
     const uint16_t primary = languageId & PRIMARY_LANGUAGE_MASK;
     const uint16_t sublanguage = languageId >> PRIMARY_LANGUAGE_BITS;
 
-    auto found = std::ranges::find_if(
-        entries, [&](const LanguageEntry& entry) { return entry.primary == primary && entry.sublanguage == sublanguage; });
+    auto found = std::ranges::find_if(entries, [&](const LanguageEntry& entry) {
+        return entry.primary == primary && entry.sublanguage == sublanguage;
+    });
     if (found == entries.end())
         found = std::ranges::find(entries, primary, &LanguageEntry::primary);
     if (found == entries.end())

@@ -57,7 +57,8 @@ bool IsPlausibleSerial(std::string_view serial)
 } // namespace
 
 // Loads the usage-log library for one call.
-template <typename Fn, typename Call> int CWmxUsageLog::CallLogLibrary(const char* name, CTraceScope& trace, Call call)
+template <typename Fn, typename Call>
+int CWmxUsageLog::CallLogLibrary(const char* name, CTraceScope& trace, Call call)
 {
     const CString path = GetLogRuFileName();
     if (path.IsEmpty())

@@ -44,7 +44,8 @@ private:
     int InitializeLogFile();
     int PrGetSerialID2Private(BYTE* serial, DWORD& size, bool useCache) const;
 
-    template <typename Fn, typename Call> int CallLogLibrary(const char* name, CTraceScope& trace, Call call);
+    template <typename Fn, typename Call>
+    int CallLogLibrary(const char* name, CTraceScope& trace, Call call);
     int HandOverCounters();
     int IncrementMultiWmxFile();
     int SetMultiWmxFile();

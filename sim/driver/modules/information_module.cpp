@@ -51,7 +51,8 @@ extern "C" int WINAPI KODI2_GetRscStringW(HANDLE handle, DWORD kind, DWORD group
                                           DWORD* size)
 {
     const auto paper = std::ranges::find(PAPER_NAMES, number, &PaperName::size);
-    if (handle != &g_session || kind != KODI2_RSC_KIND || group != KODI2_RSC_PAPER_SIZE || paper == std::end(PAPER_NAMES))
+    if (handle != &g_session || kind != KODI2_RSC_KIND || group != KODI2_RSC_PAPER_SIZE ||
+        paper == std::end(PAPER_NAMES))
         return KODI2_ERROR;
 
     if (text)

@@ -17,7 +17,8 @@ int MakeAddress(DWORD category, LPCWSTR nameKind, std::wstring name, LPCWSTR add
         return 0;
 
     std::ranges::replace(name, L' ', L'+');
-    std::wstring address = L"https://support.example/go?page=" + std::to_wstring(category) + L"&" + nameKind + L"=" + name;
+    std::wstring address =
+        L"https://support.example/go?page=" + std::to_wstring(category) + L"&" + nameKind + L"=" + name;
     if (additional && *additional)
         address.append(*additional == L'&' ? L"" : L"&").append(additional);
 

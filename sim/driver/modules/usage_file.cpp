@@ -9,30 +9,21 @@ namespace sim
 namespace
 {
 
-// With a closing backslash. It is made when it is missing.
-std::wstring UsageFolder()
+// With a closing backslash.
+std::wstring UsageFolder(const std::wstring& model)
 {
     wchar_t appData[MAX_PATH] = L"";
     SHGetSpecialFolderPathW(nullptr, appData, CSIDL_COMMON_APPDATA, TRUE);
-    const std::wstring folder = std::wstring(appData) + L"\\Sample Usage\\";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
-}
-
-// The path of the first file that matches; empty when there is none.
-std::wstring FindUsageFile(const std::wstring& pattern)
-{
-    WIN32_FIND_DATAW found;
-    const UniqueFind search(FindFirstFileW((UsageFolder() + pattern).c_str(), &found));
-    return search ? UsageFolder() + found.cFileName : L"";
+    return std::wstring(appData) + L"\\KOLVE\\Usage\\" + model + L"\\";
 }
 
 } // namespace
 
 std::optional<UsageFile> ReadUsageFile(const std::wstring& model, const std::wstring& name)
 {
-    const std::wstring path = FindUsageFile(model + L" " + name);
-    const UniqueStream stream(path.empty() ? nullptr : _wfopen(path.c_str(), L"r"));
+    WIN32_FIND_DATAW found;
+    const UniqueFind search(FindFirstFileW((UsageFolder(model) + name).c_str(), &found));
+    const UniqueStream stream(search ? _wfopen((UsageFolder(model) + found.cFileName).c_str(), L"r") : nullptr);
     wchar_t version[16] = L"";
     if (!stream || fwscanf(stream.get(), L"<usage version=\"%15l[0-9.]\">", version) != 1)
         return std::nullopt;
@@ -45,7 +36,8 @@ std::optional<UsageFile> ReadUsageFile(const std::wstring& model, const std::wst
 
 bool WriteUsageFile(const std::wstring& model, const std::wstring& name, const UsageFile& file)
 {
-    const UniqueStream stream(_wfopen((UsageFolder() + model + L" " + name).c_str(), L"w"));
+    SHCreateDirectoryExW(nullptr, UsageFolder(model).c_str(), nullptr);
+    const UniqueStream stream(_wfopen((UsageFolder(model) + name).c_str(), L"w"));
     if (!stream)
         return false;
 
@@ -53,13 +45,6 @@ bool WriteUsageFile(const std::wstring& model, const std::wstring& name, const U
     for (const DWORD counter : file.counters)
         text += L" " + std::to_wstring(counter);
     return fputws((text + L" </usage>\n").c_str(), stream.get()) >= 0;
-}
-
-void DeleteUsageFiles()
-{
-    while (DeleteFileW(FindUsageFile(L"*.xml").c_str()))
-    {
-    }
 }
 
 } // namespace sim

@@ -25,6 +25,4 @@ std::optional<UsageFile> ReadUsageFile(const std::wstring& model, const std::wst
 
 bool WriteUsageFile(const std::wstring& model, const std::wstring& name, const UsageFile& file);
 
-void DeleteUsageFiles();
-
 } // namespace sim

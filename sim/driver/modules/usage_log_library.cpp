@@ -64,7 +64,8 @@ extern "C" int WINAPI IncrementMultiLog(LPCWSTR model, LPCWSTR name, DWORD count
 extern "C" int WINAPI SetMultiLogValue(LPCWSTR model, LPCWSTR name, DWORD first, DWORD count, const DWORD* counters,
                                        LPCWSTR version, DWORD /*timeout*/)
 {
-    return ChangeFile(model, name, version, first, count, [&](DWORD& stored, DWORD index) { stored = counters[index]; });
+    return ChangeFile(model, name, version, first, count,
+                      [&](DWORD& stored, DWORD index) { stored = counters[index]; });
 }
 
 extern "C" int WINAPI CreateLogFile(LPCWSTR model, LPCWSTR name, DWORD count, const DWORD* counters, LPCWSTR version,

@@ -22,7 +22,8 @@ class App : public test::DriverTest
 protected:
     int SetPrinter(const sim::SamplePrinter& printer, LPCWSTR profile = nullptr, LPCWSTR resources = nullptr)
     {
-        return m_info.SetPrinterInformation(printer.name, printer.driver, printer.port, printer.model, profile, resources);
+        return m_info.SetPrinterInformation(printer.name, printer.driver, printer.port, printer.model, profile,
+                                            resources);
     }
 
     CK_SPxxxxApp& m_app = GetApp();

@@ -177,7 +177,9 @@ TEST_F(InstallerSwitches, TurnSettingsOff)
         Values items;
     } cases[] = {
         {{1, 1, 1, 1, 1, 1, 0xFE, 0x03}, {}, {{L"012", 0}}},
-        {{0, 1, 1, 1, 0, 1, 0x75, 0xFD}, {{L"TrayIconEnable", 0}}, {{L"011", 0}, {L"501", 0}, {L"017", 0}, {L"503", 0}}},
+        {{0, 1, 1, 1, 0, 1, 0x75, 0xFD},
+         {{L"TrayIconEnable", 0}},
+         {{L"011", 0}, {L"501", 0}, {L"017", 0}, {L"503", 0}}},
         {{1, 1, 1, 1, 1, 0, 0x00}, {{L"IoEnablePopup", 0}}, {}},
         {{2, 0, 0, 0, 0, 0, 0x00, 0x00}, {}, {}},
     };

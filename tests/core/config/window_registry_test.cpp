@@ -53,8 +53,10 @@ protected:
 
 TEST_F(WindowRegistry, EachKindHasItsPlaceInTheRecord)
 {
-    const std::pair<WindowKind, size_t> places[] = {
-        {WINDOW_KIND_POPUP, 1042}, {WINDOW_KIND_PREFERENCES, 1046}, {WINDOW_KIND_PROGRESS, 1050}, {WINDOW_KIND_ZMODE, 1054}};
+    const std::pair<WindowKind, size_t> places[] = {{WINDOW_KIND_POPUP, 1042},
+                                                    {WINDOW_KIND_PREFERENCES, 1046},
+                                                    {WINDOW_KIND_PROGRESS, 1050},
+                                                    {WINDOW_KIND_ZMODE, 1054}};
     for (const auto& [kind, offset] : places)
     {
         ASSERT_EQ(Check(PRINTER, kind, m_first), 0);
