@@ -58,10 +58,9 @@ TEST_F(ServiceClient, RouteIsOnlyForAnotherComputersPrinterWhoseDriverNamesTheSe
     CharLowerW(thisComputer.data());
 
     CKxapiRpcIF client;
-    for (const std::wstring& name : {std::wstring(INKJET_400.name), L"\\\\PRINTSERVER"s,
-                                     sim::SharedName(INKJET_400.name, L""),
-                                     sim::SharedName(INKJET_400.name, thisComputer),
-                                     sim::SharedName(INKJET_400.name, std::wstring(260, L'S'))})
+    for (const std::wstring& name :
+         {std::wstring(INKJET_400.name), L"\\\\PRINTSERVER"s, sim::SharedName(INKJET_400.name, L""),
+          sim::SharedName(INKJET_400.name, thisComputer), sim::SharedName(INKJET_400.name, std::wstring(260, L'S'))})
         EXPECT_EQ(Initialize(client, name), -1) << name;
     EXPECT_EQ(client.PtpDestroy(), -1);
     EXPECT_EQ(Open(client), -1);
@@ -137,8 +136,9 @@ TEST_F(ServiceClient, DeadServerIsAnErrorInTheLog)
 
     const std::string log = test::ReadFileBytes(JoinPath(folder, L"KXAPI_RPC_C.LOG").GetString());
     size_t position = 0;
-    for (const char* line : {"KXAPI_RPC_CLIENT START", "csServerName : PRINTSERVER", "csEntry : \\pipe\\KOLVE_KX_RPCV4_01",
-                             "Leave KXAPI_RPC_InitializeW", "Error KXAPI_RPC_KXOpenChannel", "KXAPI_RPC_CLIENT END"})
+    for (const char* line :
+         {"KXAPI_RPC_CLIENT START", "csServerName : PRINTSERVER", "csEntry : \\pipe\\KOLVE_KX_RPCV4_01",
+          "Leave KXAPI_RPC_InitializeW", "Error KXAPI_RPC_KXOpenChannel", "KXAPI_RPC_CLIENT END"})
         ASSERT_NE(position = log.find(line, position), std::string::npos) << line << " in\n" << log;
 }
 } // namespace
