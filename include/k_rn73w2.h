@@ -20,8 +20,20 @@ extern "C" {
 /*
  * Per-model values
  *
- * Values of the printer model, from the driver's per-model library.
+ * Values of the printer model, from the driver's per-model library. They are read once per process, for the printer
+ * that an earlier call named (PrMonitoringStart, for one). Without such a printer, or without its library, they are 0.
  */
+
+int WMXAPI GetPrinterTypeID(void);
+int WMXAPI GetCountryID(void);
+int WMXAPI GetPrinterModel(void);
+
+/* The ink meter's property code for "greyed out"; 25 for a library that names none. */
+int WMXAPI GetInkGrayOut(void);
+
+/* The two inks between which the printer switches, counted from 1; 0 and 0 when it has none.
+ * Returns 1, or 0 when a pointer is null. */
+int WMXAPI GetInkSelectNumber(int* pnFirst, int* pnSecond);
 
 /*
  * Monitoring
