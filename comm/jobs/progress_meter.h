@@ -2,6 +2,7 @@
 
 #include "comm/jobs/job_array.h"
 #include "comm/jobs/job_info.h"
+#include "comm/jobs/koma_client.h"
 #include "core/base/crit_sec_lock.h"
 #include "core/base/string.h"
 #include "core/base/thread.h"
@@ -9,7 +10,7 @@
 #include <atomic>
 #include <optional>
 
-class CKomaClient;
+class CTraceScope;
 
 enum PM_INIT_RESULT
 {
@@ -88,6 +89,98 @@ public:
     void SendInkSaveCommand(DWORD jobId, int choice);
 
 private:
+    static constexpr DWORD POLL_INTERVAL_MS = 1000;
+    static constexpr DWORD RETRY_INTERVAL_MS = 10;
+    static constexpr WORD INKSET_NOT_READ = 0xFFFF;
+
+    struct JobCommand
+    {
+        DWORD dwTargetJob = PM_CURRENT_JOB;
+        KOM_COMMAND dwCommand = KOM_COMMAND_NONE;
+        KOM_DELREASON dwReason = KOM_DELREASON_NONE;
+    };
+
+    // Set-up and the job list: progress_meter.cpp
+    void ChooseLibrary(const CString& driverKey, const CTraceScope& trace);
+    CString GetVifProfileString(LPCWSTR section, LPCWSTR key) const;
+    void SetEnableProgress(bool enable);
+    void StartThread(DWORD genuineJobId);
+    int FindJob(DWORD jobId) const;
+    bool RemoveFinishedJob(DWORD jobId);
+    void DeleteOldestJob();
+    bool IsJobRemaining();
+    void DropJobsUnknownToSpooler(const CTraceScope& trace);
+
+    // The thread: progress_meter_thread.cpp. `winJobId` is the `jobId` that the interface reports.
+    void ProgressMain();
+    bool LoadInterface(CKomaClient& client, const CTraceScope& trace);
+    bool OpenInterface(CKomaClient& client, const CTraceScope& trace);
+    void ServeInterface(CKomaClient& client, const CTraceScope& trace);
+    void ServeCurrentJob(CKomaClient& client, const CTraceScope& trace);
+    void RecoverFromDisconnect(DWORD winJobId);
+    // False when the job is not ours.
+    bool BeginJob(DWORD winJobId);
+    void EndJob(DWORD winJobId);
+    void ProgressMeterProc(CKomaClient& client, DWORD winJobId);
+    // One pass of a printing job. False when it should be repeated soon.
+    bool UpdateProgress(CKomaClient& client, DWORD winJobId, const CTraceScope& trace);
+    void NotifyReceiveStatus(DWORD winJobId) const;
+    bool PostNotice(UINT message, DWORD winJobId) const;
+    HWND GetNoticeWindow() const;
+    // Sleeps, but no longer than until Destroy.
+    void Rest(DWORD milliseconds);
+
+    // What the thread reads of a job: progress_meter_job_info.cpp
+    bool ReceiveJobInfo(CKomaClient& client, DWORD winJobId);
+    bool ReceiveJobStatus(CKomaClient& client);
+    void SetJobHostInfo(CKomaClient& client);
+    CKomaJob CurrentJob(CKomaClient& client) const { return {client, m_hProgMeterIF, m_dwJobId}; }
+    // These three need the lock held.
+    void ClearJobInfo();
+    void StorePaper(CKomaClient& client, const std::optional<KOM_PAPER>& paper, const CTraceScope& trace);
+    bool GetJobInfoString(CKomaClient& client, KOM_JOBINFO kind, WCHAR (&text)[KOM_TEXT_LENGTH]) const;
+
+    // Waits and commands: progress_meter_waits.cpp, progress_meter_commands.cpp
+    // Blocks while the job waits. False when the job ends or the thread is stopped meanwhile.
+    bool CheckWaitReason(CKomaClient& client, DWORD winJobId);
+    std::optional<DWORD> GetWaitFlag(CKomaClient& client) const;
+    // These three return the reasons that are still waiting.
+    DWORD ClearUnreportedWaits(CKomaClient& client, DWORD waits, const CTraceScope& trace);
+    DWORD ReceiveWaitDetails(CKomaClient& client, DWORD winJobId, DWORD waits, const CTraceScope& trace);
+    DWORD HandOverAnswers(CKomaClient& client, DWORD winJobId, DWORD waits, const CTraceScope& trace);
+    bool ReceiveInkSet(CKomaClient& client, const CTraceScope& trace);
+    void SetWaitReason(DWORD waits);
+    // False when the interface refuses the command, or the job's status rules it out.
+    bool SendJobCommand(CKomaClient& client, DWORD winJobId);
+
+    // Guarded by m_Lock.
+    mutable CCritSecLock m_Lock;
     CJobArray m_JobArray;
+    PM_JOB_INFO m_JobInfo = {};
+    JobCommand m_Command;
+    bool m_bJobInfoValid = false;
+    bool m_bJobRemaining = false; // a thread is at work, and will see a job that is added now
+    DWORD m_dwWaitReason = 0;
+    HWND m_hNoticeWnd = nullptr;
+    DWORD m_dwWaitClear = 0;
+    bool m_bEnableProgress = false; // debug switch: jobs need not be in the spooler
+    DWORD m_dwLastWinJobID = 0;
+
+    // Set before the thread starts.
+    CString m_strPrinter;
+    CString m_strPort;
+    CString m_strServiceName;
+    DWORD m_dwStartWinJobId = 0;
+
+    // The thread's own while it runs.
+    CString m_strProgressIFName = KOMA_DEFAULT_LIBRARY;
+    KOM_LEVEL m_dwProgressIFLevel = KOM_LEVEL_DEFAULT;
+    DWORD m_hProgMeterIF = 0;
+    DWORD m_dwJobId = 0; // the interface's own number of its current job
+    DWORD m_dwDisconnectRecoverCount = 0;
+    KOM_INKSET_ID m_InkSetID = {INKSET_NOT_READ, {}};
+
     std::atomic<bool> m_bThreadAbort = false;
+    CEvent m_AbortEvent;
+    CWorkerThread m_hThread;
 };

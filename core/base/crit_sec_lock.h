@@ -16,6 +16,7 @@ public:
     void Delete();
     void Lock();
     void Unlock();
+    bool IsInitialized() const { return m_bInit; }
     // As last set by Lock and Unlock: no test of ownership.
     bool IsLocked() const { return m_bLocked; }
 

@@ -1,35 +1,14 @@
 #include "sim/printer/world.h"
 
 #include "comm/transport/kxapi.h"
-#include "core/base/handles.h"
 #include "sim/driver/sample_driver.h"
 
 #include <windows.h>
-
-#include <type_traits>
 
 namespace sim
 {
 namespace
 {
-static_assert(std::is_trivially_copyable_v<World>);
-
-struct WorldMemory
-{
-    UniqueHandle mutex{CreateMutexW(nullptr, FALSE, L"SimulatedPrintersLock")};
-    UniqueHandle mapping{
-        CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(World), L"SimulatedPrinters")};
-    UniqueMappedView view{MapViewOfFile(mapping.get(), FILE_MAP_WRITE, 0, 0, sizeof(World))};
-};
-
-const WorldMemory& Memory()
-{
-    static const WorldMemory memory;
-    if (!memory.mutex || !memory.view)
-        throw std::runtime_error("The simulated printers' memory cannot be mapped");
-    return memory;
-}
-
 struct SampleInk
 {
     InkColor color;
@@ -160,16 +139,11 @@ CallRecord* World::FindCall(uint32_t number)
     return number >= firstCall && number < nextCall ? &calls[number % MAX_CALLS] : nullptr;
 }
 
-LockedWorld::LockedWorld() : m_world(static_cast<World*>(Memory().view.get()))
+LockedWorld::LockedWorld()
 {
-    WaitForSingleObject(Memory().mutex.get(), INFINITE);
-    if (!m_world->ready)
-        m_world->Reset();
-}
-
-LockedWorld::~LockedWorld()
-{
-    ReleaseMutex(Memory().mutex.get());
+    World& world = **this;
+    if (!world.ready)
+        world.Reset();
 }
 
 std::string ToAnsiName(const std::wstring& name)

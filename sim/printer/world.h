@@ -4,6 +4,7 @@
 // lives as long as any process uses it.
 
 #include "sim/printer/printer_control.h"
+#include "sim/windows/shared_state.h"
 
 namespace sim
 {
@@ -64,6 +65,7 @@ struct CallRecord
 // Holds no pointers, and is valid when all its bytes are zero.
 struct World
 {
+    static constexpr wchar_t NAME[] = L"SimulatedPrinters";
     static constexpr uint32_t MAX_CALLS = 4096;
 
     void Reset();
@@ -94,18 +96,10 @@ struct World
 };
 
 // Access to the world, which no other thread of any process has meanwhile. A thread may nest these.
-class LockedWorld
+class LockedWorld : public SharedState<World>
 {
 public:
     LockedWorld();
-    LockedWorld(const LockedWorld&) = delete;
-    LockedWorld& operator=(const LockedWorld&) = delete;
-    ~LockedWorld();
-
-    World* operator->() const { return m_world; }
-
-private:
-    World* m_world;
 };
 
 std::string ToAnsiName(const std::wstring& name);

@@ -54,6 +54,11 @@ bool IsInLoadedModule(void** slot)
 
 } // namespace
 
+bool ImportRedirect::IsImported(HMODULE module, const char* name)
+{
+    return !FindImportSlots(module ? module : GetModuleHandleW(nullptr), name).empty();
+}
+
 void ImportRedirect::Redirect(HMODULE module, const char* name, void* replacement)
 {
     m_slots = FindImportSlots(module ? module : GetModuleHandleW(nullptr), name);

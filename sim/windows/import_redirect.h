@@ -25,6 +25,8 @@ public:
     ImportRedirect(const ImportRedirect&) = delete;
     ImportRedirect& operator=(const ImportRedirect&) = delete;
 
+    static bool IsImported(HMODULE module, const char* name);
+
     // What the module called before, for a replacement that passes some calls on.
     template <class Function>
     Function* Original() const

@@ -2,6 +2,7 @@
 
 #include "core/base/paths.h"
 #include "core/base/temp_data_file.h"
+#include "sim/jobs/job_control.h"
 #include "sim/printer/printer_control.h"
 
 #include <filesystem>
@@ -79,6 +80,7 @@ DriverTest::DriverTest()
     ResetRegistry();
     ResetFiles();
     sim::ResetPrinters();
+    sim::ResetJobs();
 }
 
 void SetDriverText(const std::wstring& name, const std::wstring& text, const sim::SamplePrinter& printer)

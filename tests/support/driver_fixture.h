@@ -3,6 +3,7 @@
 #include "sim/driver/driver_folder.h"
 #include "sim/driver/sample_driver.h"
 #include "sim/programs/recorder_log.h"
+#include "sim/windows/print_queue.h"
 #include "tests/support/print_string.h"
 #include "tests/support/wait.h"
 
@@ -20,6 +21,9 @@ class DriverTest : public ::testing::Test
 {
 protected:
     DriverTest();
+
+private:
+    sim::PrintQueue m_printQueue;
 };
 
 // The driver key's values, in the printer's install-definition file.

@@ -4,6 +4,7 @@
 #include "include/k_rn73w2.h"
 #include "tests/support/driver_fixture.h"
 
+#include <optional>
 #include <stdexcept>
 
 // An export of the loaded DLL, with the type that the public header gives it:  EXPORTED(PrGetChannel)(&channel)
@@ -44,6 +45,7 @@ private:
     static constexpr wchar_t FILE_NAME[] = L"K_RN73W2.dll";
 
     UniqueModule m_hModule;
+    std::optional<sim::PrintQueue> m_printQueue;
 };
 
 // A case with the sample driver put back and the DLL newly loaded.

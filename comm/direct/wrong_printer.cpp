@@ -1,0 +1,38 @@
+#include "comm/direct/wrong_printer.h"
+
+#include "core/config/spooler_info.h"
+#include "core/log/trace.h"
+
+namespace
+{
+bool Answers(const CString& printerName, const StatusQuery& queryStatus, const CTraceScope& trace)
+{
+    const std::string ansiName = ToAnsi(printerName);
+    if (ansiName.empty())
+    {
+        trace.Write(L"PrinterName Convert Error : %d\n", GetLastError());
+        return false;
+    }
+    trace.Write(L"before PrGetPrinterStatus(%s).\n", printerName);
+    const long result = queryStatus(ansiName.c_str());
+    trace.Write(L"after PrGetPrinterStatus() = %ld.\n", result);
+    return result > 0;
+}
+} // namespace
+
+CString SelectWrongPrinter(LPCWSTR printerName, LPCWSTR driverName, const StatusQuery& queryStatus)
+{
+    CTraceScope trace(L"SelectWrongPrinter() : start");
+    for (const PRINTER_INFO_2W& info : EnumPrinterInfo2(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS))
+    {
+        const CString driver = info.pDriverName;
+        const CString name = info.pPrinterName;
+        if (driver.CompareNoCase(driverName) != 0)
+            trace.Write(L"invalid my target driver. (drvname:%s)\n", driver);
+        else if (name.CompareNoCase(printerName) == 0)
+            trace.Write(L"invalid my target printer. (prnname:%s)\n", name);
+        else if (Answers(name, queryStatus, trace))
+            return name;
+    }
+    return {};
+}
