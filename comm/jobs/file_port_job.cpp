@@ -8,7 +8,6 @@
 
 namespace
 {
-constexpr DWORD ALL_WAIT_REASONS = 0xFFFFFFFF;
 
 // The number in the last readable item of a type.
 std::optional<DWORD> FindNumber(const CJobInfoBlob& blob, uint32_t wantedType)
@@ -53,7 +52,7 @@ bool WaitForPrintingCompletion(LPCWSTR printerName, LPCWSTR portName, const File
     CProgressMeter meter;
     if (meter.Initialize(printerName, portName) == PM_INIT_FAILED)
         return false;
-    meter.SetOption(PM_OPTION_WAIT_CLEAR, ALL_WAIT_REASONS);
+    meter.SetOption(PM_OPTION_WAIT_CLEAR, KOM_WAIT_ALL);
     meter.AddPMJob(job.dwJobId, 0, job.dwGenuineJobId);
     return true;
 }
