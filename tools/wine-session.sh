@@ -26,7 +26,8 @@ start_display() {
 }
 
 end_session() {
-    "$wineserver" -k9 2>/dev/null || true
+    # Not -k9: the server must live to end its programs, which would otherwise stay and hold the caller's pipes open.
+    "$wineserver" -k 2>/dev/null || true
     ((${#session_pids[@]} == 0)) || kill "${session_pids[@]}" 2>/dev/null || true
     wait
     rm -rf "$session"

@@ -143,7 +143,7 @@ TEST(WindowRegistryAcrossProcesses, SecondProcessFindsTheHolder)
     const UniqueWindow window = MakeWindow();
     HWND holder = nullptr;
     UniqueHandle mapping;
-    const int result = MultiExecuteCheck(PRINTER, nullptr, WINDOW_KIND_DETAIL, window.get(), holder, mapping);
+    const int result = MultiExecuteCheck(nullptr, L"Port", WINDOW_KIND_DETAIL, window.get(), holder, mapping);
 
     if (wcsstr(GetCommandLineW(), L"--second"))
     {
