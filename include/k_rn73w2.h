@@ -38,8 +38,81 @@ int WMXAPI GetInkSelectNumber(int* pnFirst, int* pnSecond);
 /*
  * Monitoring
  *
- * The monitoring sequence, in the order in which a caller uses it.
+ * The monitoring sequence, in the order in which a caller uses it:
+ *
+ *     PrSetRegDefaultValue, PrMonitoringStart, PrGetChannel, PrCheckModelID,
+ *     PrGetTimerValue and PrGetStatus as often as it likes,
+ *     PrMonitoringEnd, PrReleaseRegistry.
+ *
+ * Run it from one thread; the calls block while the printer is asked. A process monitors one printer: the first call
+ * that names a printer completely fixes it, and later names are ignored. The printer, driver, port and model names are
+ * all required. A profile file or resource library that is NULL or empty is looked up through the driver.
  */
+
+#define WMX_MONITOR_OK 0
+#define WMX_MONITOR_FAILED 1
+#define WMX_MONITOR_NO_NOTIFY_DEFAULTS 4
+
+/* Writes the model's default sound and tray-icon settings under the printer's per-user key, and its notification
+ * defaults for the items that have no value yet. Returns WMX_MONITOR_OK, WMX_MONITOR_FAILED when the printer has no
+ * such key, or WMX_MONITOR_NO_NOTIFY_DEFAULTS. */
+int WMXAPI PrSetRegDefaultValue(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID,
+                                LPCWSTR DatFileName);
+
+/* Loads the communication library and creates the process's monitor context. hMonWnd is only stored. pJobInfo is the
+ * driver's job-information block, or NULL; a job that prints to a file is not monitored and gives WMX_MONITOR_FAILED.
+ * Match every call with a PrMonitoringEnd, also one that failed. */
+int WMXAPI PrMonitoringStart(HWND hMonWnd, LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID,
+                             LPCWSTR DatFileName, LPCWSTR ResourceName, const void* pJobInfo);
+
+/* Opens the best status channel that the printer offers, in place of one that is open. Returns WMX_MONITOR_OK or
+ * WMX_MONITOR_FAILED. pdwChannel may be NULL; it receives the channel's number even when the channel does not open,
+ * and 0 when there is none. */
+int WMXAPI PrGetChannel(DWORD* pdwChannel);
+
+#define WMX_MODEL_UNREADABLE 0
+#define WMX_MODEL_SAME 1
+#define WMX_MODEL_DIFFERENT 2
+
+/* Compares the model that the printer reports with ModelID, without regard to case. Returns a WMX_MODEL_ value. */
+int WMXAPI PrCheckModelID(void);
+
+#define WMX_TIMER_FAILED (-1)
+
+/* Returns the seconds to wait between two calls of PrGetStatus, or WMX_TIMER_FAILED. dwChannel is the number that
+ * PrGetChannel gave, or 0. pbNetwork is required, and tells whether the channel is a network channel. */
+int WMXAPI PrGetTimerValue(DWORD dwChannel, BOOL* pbNetwork);
+
+/* Results of PrGetStatus. */
+#define WMX_STATUS_DONE 1
+#define WMX_STATUS_NONE 0         /* the printer has nothing to report */
+#define WMX_STATUS_TRY_AGAIN (-1) /* the printer is busy, or no status could be made */
+
+/* Printing states. */
+#define WMX_PRINTING_UNKNOWN 0
+#define WMX_PRINTING_IDLE 1
+#define WMX_PRINTING_ACTIVE 2
+
+/* Reads the printer's status, and stores it for the status windows of other processes. All five outputs are required.
+ *
+ *   pbPopup, pbSoundPlay  whether the user's settings ask for the status window and for a sound
+ *   bPrinting             a WMX_PRINTING_ value
+ *   pnRealStatusNo        the status's number in the model's tables
+ *   pnSimpleStatusNo      the group that it belongs to
+ *
+ * A printer that cannot be read gives WMX_STATUS_DONE too, with a real status of 0 and the simple status of a
+ * communication error; an iEnableGetStatusErr above 0 chooses the model's "status cannot be read" error instead.
+ * With WMX_STATUS_NONE and WMX_STATUS_TRY_AGAIN the simple status keeps its value and the other outputs are 0.
+ * Outside monitoring the result is WMX_STATUS_DONE and no output is written. */
+int WMXAPI PrGetStatus(int iEnableGetStatusErr, BOOL* pbPopup, BOOL* pbSoundPlay, int* bPrinting, int* pnRealStatusNo,
+                       int* pnSimpleStatusNo);
+
+/* Closes the channel, deletes the monitor context and gives up what one PrMonitoringStart took. Returns WMX_MONITOR_OK,
+ * or WMX_MONITOR_FAILED when the communication library cannot be loaded. */
+int WMXAPI PrMonitoringEnd(void);
+
+/* Records the printer's names; nothing is removed from the registry. Returns WMX_MONITOR_OK or WMX_MONITOR_FAILED. */
+int WMXAPI PrReleaseRegistry(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID);
 
 /*
  * Windows
