@@ -6,6 +6,7 @@
 #include "tests/support/driver_fixture.h"
 
 #include <climits>
+#include <filesystem>
 #include <thread>
 
 namespace
@@ -132,6 +133,25 @@ TEST_F(KxApi, EveryCallSurvivesAFault)
 
     library::Heal();
     EXPECT_EQ(channel.GetStatus(nullptr, &size), KXER_BUFFERSIZE);
+}
+
+TEST_F(KxApi, FaultIsNamedInTheTrace)
+{
+    const CString folder = JoinPath(GetCommonAppDataFolder(), L"KOLVE\\WMX3");
+    std::filesystem::create_directories(folder.GetString());
+    CKxApi api;
+    library::Fault(Kx::Send);
+    library::Fault(Kx::GetAvailableChannel, sim::Nth(2));
+    SetTraceEnable(true);
+    api.KXSend(1, AsBytes("st"));
+    api.KXGetAvailableChannel(KXNAME_PRINTER, INKJET_400.name);
+    SetTraceEnable(false);
+
+    const std::string bytes = test::ReadFileBytes(JoinPath(folder, L"WMX4.LOG").GetString());
+    const std::wstring_view trace(reinterpret_cast<LPCWSTR>(bytes.data()), bytes.size() / sizeof(wchar_t));
+    for (const LPCWSTR line : {L"Exception Error : KXSend\n", L"Exception Error : KXGetAvailableChannel(2nd)\n",
+                               L"<-- UnLock OUT G_KxapiSection CKxApiBase::KXGetAvailableChannel\n"})
+        EXPECT_NE(trace.find(line), std::wstring_view::npos) << line;
 }
 
 TEST_F(KxApi, CachesServeOnlyThePrinterTheyWereReadFor)
