@@ -129,8 +129,29 @@ int WMXAPI PrReleaseRegistry(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR Po
 /*
  * Device queries
  *
- * Questions put to the printer directly, without a monitoring context.
+ * Questions put to the printer directly, without a monitoring context. Each call loads the communication library for
+ * itself and blocks until the printer has answered: a command waits up to 20 seconds on a local port, and three times
+ * 2.5 seconds on the network. The calls may run on any thread, also beside the monitoring sequence.
  */
+
+/* Failures of the device queries and of the serial-number functions. A negative result above -50 is the communication
+ * library's own, such as -17 for a busy printer. The other families give these numbers meanings of their own. */
+#define WMX_DEVICE_NO_NAME (-50)          /* the printer name is NULL or empty */
+#define WMX_DEVICE_NULL_ARGUMENT (-51)    /* a required pointer is NULL */
+#define WMX_DEVICE_NO_DRIVER (-52)        /* the printer's driver name cannot be read */
+#define WMX_DEVICE_NO_LIBRARY (-53)       /* the communication library cannot be loaded */
+#define WMX_DEVICE_BAD_LIBRARY (-54)      /* the communication library lacks a function */
+#define WMX_DEVICE_NO_CHANNEL (-55)       /* the printer offers no status channel */
+#define WMX_DEVICE_NO_MEMORY (-56)        /* also: the printer name cannot be converted to ANSI */
+#define WMX_DEVICE_WRONG_MODEL (-57)      /* the printer that answers is not the driver's model */
+#define WMX_DEVICE_NO_THREAD (-58)        /* a worker thread cannot be started */
+#define WMX_DEVICE_BUFFER_TOO_SMALL (-59) /* the size that is needed has been written */
+#define WMX_DEVICE_NOT_AVAILABLE (-60)    /* no command channel, no reply, or the printer has no such data */
+#define WMX_DEVICE_BUSY (-61)
+#define WMX_DEVICE_NO_COMMAND (-62)
+#define WMX_DEVICE_SHORT_COMMAND (-63)
+#define WMX_DEVICE_NO_REPLY_SIZE (-64)
+#define WMX_DEVICE_EXCEPTION (-99) /* the communication library faulted, or the query was broken off */
 
 /*
  * Information by level
