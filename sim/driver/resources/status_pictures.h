@@ -14,8 +14,6 @@
 #define IDB_STATUS_SERVICE 508
 #define IDB_STATUS_MAINTENANCE_BOX 509
 #define IDB_STATUS_PAUSED 511
-
-// A row is found by its bitmap, so a picture that serves for a warning too has a second number
 #define IDB_STATUS_INK_LOW 513
 #define IDB_STATUS_BOX_NEARLY_FULL 514
 
