@@ -99,6 +99,7 @@ void ViewHost::Open(DialogType type, const sim::SamplePrinter& printer)
 {
     CBaseInfo& info = GetApp().m_BaseInfo;
     ASSERT_EQ(info.SetPrinterInformation(printer.name, printer.driver, printer.port, printer.model), BASEINFO_COMPLETE);
+    GetApp().ReadProfileValue(info.m_csModelID, info.m_csProfileName);
     ASSERT_TRUE(modules.LoadResources(info.m_csResDllName));
     ASSERT_TRUE(modules.LoadBitmaps(info.m_csBmpResName));
 
