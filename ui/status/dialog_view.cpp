@@ -125,7 +125,7 @@ void CDialogView::LayoutViews()
         y += view->GetSize().cy;
     }
 
-    // Measured on the window, the frame includes any padding that the metrics leave out.
+    // Windows may pad the frame beyond what its metric says.
     RECT frame = {0, 0, 0, y - origin.y};
     AdjustWindowRectEx(&frame, GetWindowLongW(m_hWnd, GWL_STYLE), FALSE, GetWindowLongW(m_hWnd, GWL_EXSTYLE));
     const RECT window = WindowRectOf(m_hWnd);

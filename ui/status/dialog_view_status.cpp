@@ -14,6 +14,7 @@
 namespace
 {
 constexpr int64_t PERCENT = 100;
+constexpr int32_t READY_REWRITE_ALSO_ON = 2;
 
 // PM_HOST_INFO's type of a name that is Length bytes; the others are UTF-16 text.
 constexpr BYTE HOST_INFO_BYTES = 1;
@@ -42,7 +43,8 @@ void RewordAsReady(CPrinterStatus& status, const CTraceScope& trace)
 {
     const int32_t rewrite = GetCompileSw().readyToPrintRewrite;
     const auto wording = std::ranges::find(READY_WORDINGS, status.RealStatusNo(), &ReadyWording::realStatus);
-    if ((rewrite != 1 && rewrite != 2) || wording == std::end(READY_WORDINGS) || IsPrinting())
+    if ((rewrite != SWITCH_ON && rewrite != READY_REWRITE_ALSO_ON) || wording == std::end(READY_WORDINGS) ||
+        IsPrinting())
         return;
     trace.Write(L"ready print and CLINKSTATUS_E\n");
     trace.Write(wording->traceLine);
@@ -66,7 +68,7 @@ void RewordInitialFill(CPrinterStatus& status, const CTraceScope& trace)
     if (status.RealStatusNo() != STATUSNO_INITIAL_FILL)
         return;
     trace.Write(L"Initial Fill\n");
-    if (GetApp().m_csRID == L"40" || GetApp().m_csRID == L"41")
+    if (HasRegionalInkTexts())
         return;
     StatusInfoEntry entry = status.GetStatusInfoEntry();
     entry.subTextId = IDS_SUB_INITIAL_FILL_GENERAL;

@@ -1,9 +1,10 @@
 #include "core/config/app.h"
 #include "core/config/registry_key.h"
 #include "sim/jobs/job_control.h"
-#include "sim/windows/print_queue.h"
 #include "tests/ui/status/view_host.h"
 #include "ui/framework/gdi.h"
+
+#include <winspool.h>
 
 FRESH_PROCESS_PER_CASE;
 
@@ -97,9 +98,10 @@ TEST_F(DialogView, FourInkFormsAreTidy)
     Show({.error = PAPER_OUT});
     ExpectTidy(L"views_simple");
     EXPECT_EQ(Text(IDC_SIMPLE_MESSAGE), L"Out of paper");
-    EXPECT_EQ(Text(IDC_SIMPLE_MAIN_BTN), L"Cancel &Job");
+    EXPECT_EQ(Text(IDC_SIMPLE_MAIN_BTN), L"Cance&l Job");
     EXPECT_NE(Item(IDC_SIMPLE_ICON).Send(STM_GETICON), 0);
     Show({});
+    ExpectTidy(L"views_simple_ready");
     EXPECT_EQ(Item(IDC_SIMPLE_ICON).Send(STM_GETICON), 0);
 
     view->ChangeDialogType(WMX_DLGTYPE_ZMODE);
@@ -205,7 +207,6 @@ TEST_F(DialogView, ButtonsKeepTheirVisibilityWhenEnabledInAHiddenWindow)
 TEST_F(DialogView, ContinueErrorsReadReadyUnlessAJobIsPrinting)
 {
     const sim::ScopedModelChange change([](sim::ModelValues& model) { model.switches.readyToPrintRewrite = 2; });
-    const sim::PrintQueue queue;
     Open(WMX_DLGTYPE_POPUP);
     Ask(1606, 1605, 0, 83);
     EXPECT_EQ(Text(IDC_STATUS_MESSAGE), L"Ready to print");
@@ -215,7 +216,7 @@ TEST_F(DialogView, ContinueErrorsReadReadyUnlessAJobIsPrinting)
     Ask(1600, 0, 0, STATUSNO_BLACK_PRINT_MODE);
     EXPECT_EQ(view->GetMainButtonId(), 1600u);
 
-    sim::AddJob({.spoolStatus = JOB_STATUS_PRINTING});
+    sim::QueueJob({.spoolStatus = JOB_STATUS_PRINTING});
     Ask(1606, 1605, 0, 83);
     EXPECT_EQ(view->GetSubButtonId(), 1605u);
     Ask(1600, 0, 0, STATUSNO_BLACK_PRINT_MODE);

@@ -137,9 +137,9 @@ TEST_F(InkTankView, AModelWithoutTablesHasNoMetersAndTheClassesGoWithTheView)
     EXPECT_FALSE(Item(IDC_INK_METER_FIRST).IsVisible());
 
     WNDCLASSA meterClass;
-    EXPECT_TRUE(GetClassInfoA(modules.Resources(), "KOInkMeterLIB", &meterClass));
+    EXPECT_TRUE(GetClassInfoA(m_modules.Resources(), "KOInkMeterLIB", &meterClass));
     Close();
-    EXPECT_FALSE(GetClassInfoA(modules.Resources(), "KOInkMeterLIB", &meterClass));
+    EXPECT_FALSE(GetClassInfoA(m_modules.Resources(), "KOInkMeterLIB", &meterClass));
 }
 
 using MaintenanceTankView = test::ViewHost;
@@ -153,12 +153,8 @@ TEST_F(MaintenanceTankView, MetersShowEachBoxsState)
         const char* expected;
     };
     const Case cases[] = {
-        {{100, 40}, {}, "29:100, 29:40"},
-        {{8, 40}, {0x20}, "30:8, 29:40"},
-        {{8, 6}, {0x22}, "30:8, 30:6"},
-        {{'n', 'i'}, {0x22}, "33:8 error, 33:6"},
-        {{0, 101}, {}, "31:0, 33:6"},
-        {{50}, {}, "33:0, 33:0"},
+        {{100, 40}, {}, "29:100, 29:40"},         {{8, 40}, {0x20}, "30:8, 29:40"}, {{8, 6}, {0x22}, "30:8, 30:6"},
+        {{'n', 'i'}, {0x22}, "33:8 error, 33:6"}, {{0, 101}, {}, "31:0, 33:6"},     {{50}, {}, "33:0, 33:0"},
     };
     Open(WMX_DLGTYPE_DETAIL, sim::INKJET_600);
     EXPECT_EQ(Text(IDC_MAINTENANCE_NAME2), L"SI6-MB2");

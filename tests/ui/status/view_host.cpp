@@ -41,8 +41,8 @@ LRESULT CALLBACK WatchMeter(HWND meter, UINT message, WPARAM wParam, LPARAM lPar
         const int id = GetDlgCtrlID(meter);
         const int entry = 1 + id - (id >= IDC_INK_METER_FIRST ? IDC_INK_METER_FIRST : IDC_MAINTENANCE_METER1);
         const auto* block = reinterpret_cast<const InkMeterParam*>(lParam);
-        g_orders[id] = block ? MeterOrder{wParam, block->values[entry], block->paramA, block->paramB}
-                             : MeterOrder{wParam};
+        g_orders[id] =
+            block ? MeterOrder{wParam, block->values[entry], block->paramA, block->paramB} : MeterOrder{wParam};
     }
     return CallWindowProcA(g_meterProc, meter, message, wParam, lParam);
 }
@@ -97,14 +97,11 @@ bool TextFits(const Window& control)
 
 void ViewHost::Open(DialogType type, const sim::SamplePrinter& printer)
 {
-    CBaseInfo& info = GetApp().m_BaseInfo;
-    ASSERT_EQ(info.SetPrinterInformation(printer.name, printer.driver, printer.port, printer.model), BASEINFO_COMPLETE);
-    GetApp().ReadProfileValue(info.m_csModelID, info.m_csProfileName);
-    ASSERT_TRUE(modules.LoadResources(info.m_csResDllName));
-    ASSERT_TRUE(modules.LoadBitmaps(info.m_csBmpResName));
+    ASSERT_NO_FATAL_FAILURE(UsePrinter(printer));
+    ASSERT_TRUE(m_modules.LoadBitmaps(GetApp().m_BaseInfo.m_csBmpResName));
 
     g_view = &view.emplace();
-    window = CreateDialogW(modules.Resources(), MAKEINTRESOURCEW(IDD_DETAIL), nullptr, HostProc);
+    window = CreateDialogW(m_modules.Resources(), MAKEINTRESOURCEW(IDD_DETAIL), nullptr, HostProc);
     ASSERT_TRUE(window);
     for (const HWND control : ControlsOf(window.Handle()))
     {
@@ -112,7 +109,7 @@ void ViewHost::Open(DialogType type, const sim::SamplePrinter& printer)
             g_meterProc = reinterpret_cast<WNDPROC>(
                 SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchMeter)));
     }
-    ASSERT_TRUE(view->Initialize(window.Handle(), modules.Resources()));
+    ASSERT_TRUE(view->Initialize(window.Handle(), m_modules.Resources()));
     view->SetSupportButtonState(true, true);
     view->ShowInkOrderButton(true);
     view->ChangeDialogType(type);

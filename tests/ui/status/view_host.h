@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/config/resource_modules.h"
-#include "sim/driver/model/model_change.h"
-#include "tests/support/driver_fixture.h"
 #include "tests/support/fresh_process.h"
+#include "tests/support/model_fixture.h"
 #include "tests/support/window_driver.h"
 #include "ui/status/dialog_view.h"
 #include "ui/status/resource_ids.h"
@@ -37,7 +35,7 @@ struct MeterOrder
 
 // The status window's template with its views, and nothing else of the window. Everything runs on the test's thread.
 // A file with these tests needs FRESH_PROCESS_PER_CASE.
-class ViewHost : public DriverTest
+class ViewHost : public ModelTest
 {
 protected:
     ~ViewHost() override { Close(); }
@@ -67,7 +65,6 @@ protected:
     void ExpectTidy(LPCWSTR name);
     static void PumpMessages();
 
-    CResourceModules modules;
     std::optional<CDialogView> view;
     CProgressInfo progress;
     Window window;
