@@ -98,7 +98,7 @@ TEST_F(DialogView, FourInkFormsAreTidy)
     Show({.error = PAPER_OUT});
     ExpectTidy(L"views_simple");
     EXPECT_EQ(Text(IDC_SIMPLE_MESSAGE), L"Out of paper");
-    EXPECT_EQ(Text(IDC_SIMPLE_MAIN_BTN), L"Cance&l Job");
+    EXPECT_EQ(Text(IDC_SIMPLE_MAIN_BTN), L"Cancel &Printing");
     EXPECT_NE(Item(IDC_SIMPLE_ICON).Send(STM_GETICON), 0);
     Show({});
     ExpectTidy(L"views_simple_ready");
