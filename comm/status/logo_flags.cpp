@@ -3,24 +3,37 @@
 #include "core/config/model_info.h"
 #include "core/log/trace.h"
 
+#include <climits>
+
+namespace
+{
+constexpr int JUDGED_BOXES = 2;
+
+uint32_t KeepFirstFlags(const CTraceScope& trace, uint32_t errors, int count)
+{
+    trace.Write(L"Logo check Result & RC flag = %#x\n", errors);
+    for (int index = 0; index < count; ++index)
+        TraceLogoFlag(trace, errors, index);
+    return errors & ((1u << count) - 1);
+}
+} // namespace
+
 uint32_t CheckLOGOflagErr(uint32_t logoResult, uint32_t cartridgeFlags)
 {
-    CTraceScope trace(L"CsicWrDlg::CheckLOGOflagErr");
+    const CTraceScope trace(L"CsicWrDlg::CheckLOGOflagErr");
     const CPrinterDependInfoManager& model = GetPrinterDependInfoManager();
-    const uint32_t errors =
-        LOWORD((model.GetW3rdParty(logoResult) | model.GetWRefilled(logoResult)) & model.GetWRcMask(cartridgeFlags));
-    trace.Write(L"Logo check Result & RC flag = %#x\n", errors);
-
-    const int inkCount = GetInkCount();
-    for (int ink = 0; ink < inkCount; ++ink)
-        trace.Write(L"*** Bit %d   ink : %s\n", ink, errors >> ink & 1 ? L"Error ***" : L"Ok    ***");
-    return errors & ((1u << inkCount) - 1);
+    const uint32_t marked = model.GetW3rdParty(logoResult) | model.GetWRefilled(logoResult);
+    return KeepFirstFlags(trace, LOWORD(marked & model.GetWRcMask(cartridgeFlags)), GetInkCount());
 }
 
-InkStateType GetInkStateType(const CPrinterStatus& status)
+uint32_t CheckMainteGenuineErr(uint32_t genuineResult, uint32_t boxFlags)
 {
-    const CStatusBuff* record = status.GetStatusBuff();
-    if (!record || record->m_dwLogoResult == DWORD_NOT_REPORTED)
-        return INK_STATE_TYPE_GENUINE;
-    return status.CheckInkStateType(CheckLOGOflagErr(record->m_dwLogoResult, RCallColor()));
+    const CTraceScope trace(L"CMainteWaitDlg::CheckMainteGenuineErr");
+    const uint32_t marked = genuineResult | genuineResult >> CHAR_BIT;
+    return KeepFirstFlags(trace, marked & boxFlags & MAINTENANCE_BOX_FLAGS, JUDGED_BOXES);
+}
+
+void TraceLogoFlag(const CTraceScope& trace, uint32_t flags, int index)
+{
+    trace.Write(L"*** Bit %d   ink : %s\n", index, IsFlagged(flags, index) ? L"Error ***" : L"Ok    ***");
 }

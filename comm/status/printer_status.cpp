@@ -1,5 +1,6 @@
 #include "comm/status/printer_status.h"
 
+#include "comm/status/logo_flags.h"
 #include "core/config/model_info.h"
 #include "core/config/printer_handle.h"
 #include "core/log/trace.h"
@@ -172,14 +173,15 @@ bool CPrinterStatus::GetInkStatus(InkStatusKind kind, std::span<uint8_t> inks) c
     return false;
 }
 
-InkStateType CPrinterStatus::CheckInkStateType(uint32_t flaggedInks) const
+InkStateType CPrinterStatus::CheckInkStateType() const
 {
     if (m_StatusBuff.m_dwLogoResult == DWORD_NOT_REPORTED)
         return INK_STATE_TYPE_GENUINE;
 
+    const uint32_t flaggedInks = CheckLOGOflagErr(m_StatusBuff.m_dwLogoResult, RCallColor());
     for (int ink = 0; ink < GetInkCount(); ++ink)
     {
-        if (!(flaggedInks >> ink & 1))
+        if (!IsFlagged(flaggedInks, ink))
             continue;
         if (GetPrinterDependInfoManager().GetCountryID() == COUNTRY_DOMESTIC)
             return INK_STATE_TYPE_LOGO_ERROR_DOMESTIC;

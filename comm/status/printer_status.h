@@ -109,8 +109,8 @@ public:
     bool IsInkLowWarning(int ink) const;
     // Writes a byte for each ink and leaves the rest alone. Fails without a record, or when the model has more inks.
     bool GetInkStatus(InkStatusKind kind, std::span<uint8_t> inks) const;
-    // `flaggedInks` has bit i set when the record's logo result marks ink i as not genuine.
-    InkStateType CheckInkStateType(uint32_t flaggedInks) const;
+    // From the inks that the record's logo result marks as not genuine.
+    InkStateType CheckInkStateType() const;
 
     // The main text and the sub text, with their placeholders filled; empty when the resource library lacks the text.
     CString LoadStatusString() const;

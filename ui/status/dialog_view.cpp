@@ -2,8 +2,8 @@
 
 #include "core/base/desktop.h"
 #include "core/config/app.h"
+#include "core/config/current_user_key.h"
 #include "core/config/promo_window.h"
-#include "core/config/registry_key.h"
 #include "core/log/trace.h"
 #include "ui/framework/gdi.h"
 #include "ui/status/resource_ids.h"
@@ -14,13 +14,6 @@ constexpr wchar_t DISPLAY_TIPS_VALUE[] = L"DisplayTips";
 
 // With its mark and its terminator, a right-to-left title takes MAX_PATH characters at most.
 constexpr UINT MAX_MARKED_TITLE = MAX_PATH - 2;
-
-// An empty path would be the root of the user's registry.
-void OpenPrinterKey(CRegistryKey& key)
-{
-    if (const CString& path = GetApp().m_BaseInfo.m_csCurrentUserKey; !path.IsEmpty())
-        key.Create(HKEY_CURRENT_USER, path, nullptr, KEY_ALL_ACCESS);
-}
 
 void EnableButton(const CStatusViewBase& view, int id, bool enable)
 {
@@ -63,8 +56,7 @@ bool CDialogView::Initialize(HWND window, HMODULE module)
     }
     m_TipView.SetProgressView(&m_ProgressView);
 
-    CRegistryKey key;
-    OpenPrinterKey(key);
+    CRegistryKey key = OpenCurrentUserKey(KEY_ALL_ACCESS, OPEN_OR_CREATE_KEY);
     m_TipView.SetDisplayTips(key.GetDWORD(DISPLAY_TIPS_VALUE, FALSE) != FALSE);
 
     m_size = {Width(WindowRectOf(window)), ClientOrigin().y};
@@ -214,8 +206,7 @@ void CDialogView::SetDisplayTips(bool display)
     m_TipView.SetDisplayTips(display);
     LayoutViews();
 
-    CRegistryKey key;
-    OpenPrinterKey(key);
+    CRegistryKey key = OpenCurrentUserKey(KEY_ALL_ACCESS, OPEN_OR_CREATE_KEY);
     key.SetDWORD(DISPLAY_TIPS_VALUE, display);
 }
 

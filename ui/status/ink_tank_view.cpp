@@ -1,7 +1,6 @@
 #include "ui/status/ink_tank_view.h"
 
 #include "comm/status/cartridge_codes.h"
-#include "comm/status/logo_flags.h"
 #include "core/config/app.h"
 #include "core/config/csic_settings.h"
 #include "core/config/model_info.h"
@@ -189,7 +188,7 @@ void CInkTankView::SetInkNonGenuineStr(const CPrinterStatus& status)
 {
     CTraceScope trace(L"CInkTankView::SetInkNonGenuineStr");
     m_bDetailCsicGrp = true;
-    switch (GetInkStateType(status))
+    switch (status.CheckInkStateType())
     {
     case INK_STATE_TYPE_LOGO_ERROR:
         trace.Write(L"Logo error\n");

@@ -1,6 +1,5 @@
 #include "ui/status/tip_view.h"
 
-#include "comm/status/logo_flags.h"
 #include "core/log/trace.h"
 #include "ui/status/progress_view.h"
 #include "ui/status/resource_ids.h"
@@ -114,7 +113,7 @@ void CTipView::SetViewStatus(const CPrinterStatus& status, const CProgressInfo& 
         return;
 
     FollowInkLevels(*record);
-    FollowCartridges(GetInkStateType(status));
+    FollowCartridges(status.CheckInkStateType());
     if (m_lastJobId && job->dwJobId != 0 && job->dwJobId != *m_lastJobId)
         ShowNextTip();
     m_bJobEndsSoon = job->dwExtraResult != 0 && job->dwExtra < SECONDS_PER_TIP;

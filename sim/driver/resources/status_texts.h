@@ -74,5 +74,5 @@
 #define IDS_SUB_INK_PAD_FULL 4034
 
 // In ink order: an ink's name alone, and as it stands before its cartridge's code
-#define IDS_INK_NAME_FIRST 33000
-#define IDS_CARTRIDGE_FIRST 33020
+#define IDS_INK_NAME_FIRST 32200
+#define IDS_CARTRIDGE_FIRST 32220

@@ -116,13 +116,15 @@ TEST_F(PrinterStatusTest, KnowsAJobThatIsSpooledAsEmf)
 
 TEST_F(PrinterStatusTest, AFlaggedCartridgeCountsAbroadOnlyWhenThePrinterRejectsIt)
 {
-    const auto status = StatusWith({Inks({50, 'g'}), {0x24, 3}});
-    EXPECT_EQ(status.CheckInkStateType(0b01), INK_STATE_TYPE_GENUINE);
-    EXPECT_EQ(status.CheckInkStateType(0b11), INK_STATE_TYPE_LOGO_ERROR);
+    const auto typeFor = [&](uint8_t logoResult) {
+        return StatusWith({Inks({50, 'g'}), {0x24, logoResult}}).CheckInkStateType();
+    };
+    EXPECT_EQ(typeFor(0b01), INK_STATE_TYPE_GENUINE);
+    EXPECT_EQ(typeFor(0b11), INK_STATE_TYPE_LOGO_ERROR);
     ChangeModel([](auto& model) { model.countryId = COUNTRY_DOMESTIC; });
-    EXPECT_EQ(status.CheckInkStateType(0b01), INK_STATE_TYPE_LOGO_ERROR_DOMESTIC);
-    EXPECT_EQ(status.CheckInkStateType(1 << 6), INK_STATE_TYPE_GENUINE);
-    EXPECT_EQ(StatusWith({Inks({50})}).CheckInkStateType(0b01), INK_STATE_TYPE_GENUINE);
+    EXPECT_EQ(typeFor(0b01), INK_STATE_TYPE_LOGO_ERROR_DOMESTIC);
+    EXPECT_EQ(typeFor(1 << 6), INK_STATE_TYPE_GENUINE);
+    EXPECT_EQ(StatusWith({Inks({50})}).CheckInkStateType(), INK_STATE_TYPE_GENUINE);
 }
 
 TEST_F(PrinterStatusTest, EachMainTextListsItsOwnInks)

@@ -1,0 +1,4 @@
+#pragma once
+
+// The window of the cartridge checks, which stays hidden.
+#define IDD_CSIC_WAIT 107
