@@ -39,6 +39,14 @@ StoreStatusResult SetStatusChannel(LPCWSTR printerName, LPCWSTR portName, ByteSp
     return StoreStatusResult::Stored;
 }
 
+StoredStatus GetStatusChannel(LPCWSTR keyPath)
+{
+    if (IsNullOrEmpty(keyPath))
+        return {};
+    const CRegistryKey key(HKEY_CURRENT_USER, keyPath);
+    return {key.GetBinary(REG_VALUE_STATUS), key.GetDWORD(REG_VALUE_CHANNEL, 0)};
+}
+
 void SetComStatus(LPCWSTR printerName, LPCWSTR portName, DWORD state)
 {
     SetState(WINDOW_STATE, printerName, portName, state);

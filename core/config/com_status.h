@@ -28,6 +28,15 @@ enum class StoreStatusResult
 // Stores a status reply and the channel that it was read on. Call it before announcing COMSTATUS_NEW.
 StoreStatusResult SetStatusChannel(LPCWSTR printerName, LPCWSTR portName, ByteSpan reply, DWORD channel);
 
+struct StoredStatus
+{
+    Bytes reply;       // empty when the key or the value is missing
+    DWORD channel = 0; // 0 when none was stored
+};
+
+// What SetStatusChannel stored under a printer's key.
+StoredStatus GetStatusChannel(LPCWSTR keyPath);
+
 // The state for the status window, for an alert dialog (2) and for the window's zoom form (3).
 void SetComStatus(LPCWSTR printerName, LPCWSTR portName, DWORD state);
 void SetComStatus2(LPCWSTR printerName, LPCWSTR portName, DWORD state);
