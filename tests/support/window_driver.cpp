@@ -2,6 +2,7 @@
 
 #include "core/base/bytes.h"
 #include "core/base/paths.h"
+#include "sim/driver/driver_folder.h"
 #include "ui/framework/gdi.h"
 
 #include <objidl.h>
@@ -143,8 +144,7 @@ bool Window::Screenshot(LPCWSTR name, LPCWSTR folder) const
     SetWindowPos(m_handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RedrawWindow(m_handle, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 
-    // Programs lie in build/bin.
-    const CString place = FolderOfPath(GetModulePath(nullptr)) + L"..\\" + folder;
+    const CString place = sim::BuildPath(folder).c_str();
     CreateDirectoryW(place, nullptr);
     return SavePng(CaptureWhenSteady(m_handle).get(), JoinPath(place, name) + L".png");
 }
