@@ -174,12 +174,12 @@ Window WaitForDialogTitled(LPCWSTR caption)
 BlockingCall::BlockingCall(std::function<int()> call)
     : m_thread([this, call = std::move(call)] {
           m_threadId = GetCurrentThreadId();
-          m_threadId.notify_all();
           m_result = call();
           m_returned = true;
       })
 {
-    m_threadId.wait(0);
+    while (m_threadId == 0)
+        Sleep(1);
 }
 
 BlockingCall::~BlockingCall()

@@ -60,7 +60,7 @@ TEST_F(GuideDialogTest, WalksThroughThePagesAndNeverBeyondThem)
     for (int i = 0; i < 3; ++i)
         Command(window, IDC_GUIDE_NEXT);
     EXPECT_TRUE(window.WaitForText(IDC_GUIDE_TEXT, L"Load the paper again"));
-    for (int hidden : {IDC_GUIDE_PICTURE, IDC_GUIDE_NEXT, IDC_GUIDE_CLOSE})
+    for (int hidden : {IDC_GUIDE_NEXT, IDC_GUIDE_CLOSE})
         EXPECT_FALSE(window.Item(hidden).IsVisible()) << hidden;
     window.Screenshot(L"guide_last_page");
 
@@ -73,7 +73,9 @@ TEST_F(GuideDialogTest, WalksThroughThePagesAndNeverBeyondThem)
 TEST_F(GuideDialogTest, EnterFinishesAGuideOfOnePage)
 {
     const test::BlockingCall call([&] { return Run(ONE_PAGE_GUIDE); });
-    const test::Window finish = test::WaitForDialogWith(IDC_GUIDE_NEXT).Item(IDOK);
+    const test::Window window = test::WaitForDialogWith(IDC_GUIDE_NEXT);
+    EXPECT_FALSE(window.Item(IDC_GUIDE_PICTURE).IsVisible());
+    const test::Window finish = window.Item(IDOK);
     EXPECT_TRUE(test::WaitUntil([&] { return finish.HasFocus(); }));
     finish.Post(WM_KEYDOWN, VK_RETURN);
     EXPECT_EQ(call.Result(), IDOK);
