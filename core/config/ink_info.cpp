@@ -2,9 +2,9 @@
 
 #include "core/config/app.h"
 #include "core/config/ini_file.h"
-#include "core/config/koaudf_registry_key.h"
 #include "core/config/language_module.h"
 #include "core/config/model_info.h"
+#include "core/config/ordering_settings.h"
 #include "core/config/printer_identity.h"
 #include "core/log/trace.h"
 
@@ -271,8 +271,5 @@ CString GetIoUrlValue(LPCWSTR valueName, LPCWSTR printerOrModel, IoUrlOwner owne
         return {};
 
     constexpr DWORD MAX_VALUE_BYTES = MAX_PATH * sizeof(wchar_t);
-    const CString path = L"software\\KOLVE\\" + name + L" IO_URL";
-    if (const CRegistryKey key(HKEY_LOCAL_MACHINE, path); key.IsOpen())
-        return key.GetString(valueName, L"", MAX_VALUE_BYTES);
-    return CKOAUDFRegistryKey(HKEY_LOCAL_MACHINE, path).GetString(valueName, L"", MAX_VALUE_BYTES);
+    return OpenIoUrlKey(name)->GetString(valueName, L"", MAX_VALUE_BYTES);
 }

@@ -14,7 +14,6 @@ constexpr wchar_t SITE_NUMBER[] = L"SiteNo";
 constexpr wchar_t DRIVER_SITE_NUMBER[] = L"DunekaJpSiteNum";
 
 constexpr wchar_t REG_VALUE_INITIALIZE[] = L"Initialize";
-constexpr wchar_t REG_VALUE_DISABLE[] = L"Disable";
 
 // The shop's own settings come before the driver's.
 CString FindSiteNumber(LPCWSTR printerName, LPCWSTR modelId, LPCWSTR dataFile)
@@ -39,11 +38,18 @@ void DeleteSubkeys(CRegistryKey& key)
 }
 } // namespace
 
-bool IsIoUrlKeyPresent(LPCWSTR driverName)
+std::unique_ptr<CRegistryKey> OpenIoUrlKey(LPCWSTR driverName)
 {
     const CString path = FormatString(L"Software\\KOLVE\\%s IO_URL", driverName);
-    return path.GetLength() < MAX_PATH &&
-           (CRegistryKey(HKEY_LOCAL_MACHINE, path).IsOpen() || CKOAUDFRegistryKey(HKEY_LOCAL_MACHINE, path).IsOpen());
+    auto key = std::make_unique<CRegistryKey>();
+    if (path.GetLength() >= MAX_PATH || key->Open(HKEY_LOCAL_MACHINE, path))
+        return key;
+    return std::make_unique<CKOAUDFRegistryKey>(HKEY_LOCAL_MACHINE, path);
+}
+
+bool IsIoUrlKeyPresent(LPCWSTR driverName)
+{
+    return OpenIoUrlKey(driverName)->IsOpen();
 }
 
 CString GetSiteNum(LPCWSTR printerName, LPCWSTR modelId, LPCWSTR dataFile)

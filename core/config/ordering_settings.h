@@ -2,14 +2,20 @@
 #pragma once
 
 #include "core/base/string.h"
+#include "core/config/registry_key.h"
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 
 // Values under a printer's per-user key.
 constexpr wchar_t REG_VALUE_GET_BANNER[] = L"SO_GetBanner";
 constexpr wchar_t REG_VALUE_SHOW_PROMOTION_DLG[] = L"SO_ShowPromotionDlg";
+
+// The driver's ordering key, open for reading: the machine's own, else the one that the usage-information library
+// supplies. Never null; a key that did not open gives every default.
+std::unique_ptr<CRegistryKey> OpenIoUrlKey(LPCWSTR driverName);
 
 // Whether the driver is installed with ordering.
 bool IsIoUrlKeyPresent(LPCWSTR driverName);
@@ -33,8 +39,9 @@ enum class PromotionSetting
 
 PromotionSetting GetPromotionSetting(LPCWSTR printerName);
 
-// The package pop-up's settings: a subkey of the application's per-user key, and one of its values.
+// The package pop-up's settings: a subkey of the application's per-user key, and two of its values.
 constexpr wchar_t IC_JP_USER_KEY_FORMAT[] = L"%s\\IC_JP";
+constexpr wchar_t REG_VALUE_DISABLE[] = L"Disable";
 constexpr wchar_t REG_VALUE_ENV_CHECK[] = L"EnvCheck";
 
 struct IcJpFlag

@@ -1,0 +1,15 @@
+#include "core/base/object_names.h"
+
+#include "core/base/handles.h"
+
+CString ReplaceBackslashes(const CString& name, wchar_t substitute)
+{
+    CString replaced = name;
+    replaced.Replace(L"\\", CString(substitute, 1));
+    return replaced;
+}
+
+bool MutexExists(LPCWSTR name)
+{
+    return static_cast<bool>(UniqueHandle(OpenMutexW(MUTEX_ALL_ACCESS, FALSE, name)));
+}

@@ -1,0 +1,39 @@
+#include "ui/ordering/order_values.h"
+
+#include "core/config/app.h"
+#include "core/config/ordering_settings.h"
+#include "core/config/registry_key.h"
+
+CString GetOrderLevelValueName(int ink)
+{
+    return FormatString(L"InkOrderLevel_%d", ink + 1);
+}
+
+CString GetLastLevelValueName(int ink)
+{
+    return FormatString(L"InkOrderLast_%d", ink + 1);
+}
+
+void ReadDriverBorderLines(LPCWSTR driverName, DWORD maxCharacters, BorderLines& lines)
+{
+    const CString text = OpenIoUrlKey(driverName)->GetString(L"BorderLine", L"", maxCharacters * sizeof(wchar_t));
+    if (!text.IsEmpty())
+        lines = ParseBorderLines(text);
+}
+
+CString GetCustomBtnWhereToBuy(LPCWSTR driverName)
+{
+    return OpenIoUrlKey(driverName)->GetString(L"Custom_BtnWhereToBuy");
+}
+
+bool IsInkOrderPopupEnabled()
+{
+    const CBaseInfo& base = GetApp().m_BaseInfo;
+    const CRegistryKey key(HKEY_CURRENT_USER, base.m_csCurrentUserKey);
+    if (base.m_csCurrentUserKey.IsEmpty() || !key.IsOpen())
+        return false;
+    const DWORD choice = key.GetDWORD(REG_VALUE_IO_ENABLE_POPUP, CRegistryKey::NO_VALUE);
+    if (choice != CRegistryKey::NO_VALUE)
+        return choice == TRUE;
+    return OpenIoUrlKey(base.m_csDriverName)->GetDWORD(REG_VALUE_ENABLE_POPUP, FALSE) == TRUE;
+}
