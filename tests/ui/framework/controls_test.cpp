@@ -198,6 +198,25 @@ TEST_F(PictureTest, PlaysItsFramesInARingUntilASingleOneStopsIt)
     EXPECT_FALSE(KillTimer(control, ANIMATION_TIMER));
 }
 
+TEST_F(PictureTest, IconsBlinkOverThePicture)
+{
+    picture.SetImage(IDB_RED);
+    picture.SetBlinkIcon(IDI_DOT, false);
+    EXPECT_EQ(canvas.Pixel(control, 0, 0), RGB_WHITE);
+    EXPECT_EQ(AfterTick(), RED);
+    EXPECT_EQ(AfterTick(), RGB_WHITE);
+    picture.SetBlinkIcon(0, false);
+    EXPECT_EQ(canvas.Pixel(control, 0, 0), RED);
+
+    picture.SetOverlayIcon({IDI_DOT, 0, 0, 1, 1, true});
+    EXPECT_EQ(AfterTick(), RGB_WHITE);
+    EXPECT_EQ(AfterTick(), RED);
+    picture.SetOverlayIcon({IDI_DOT, 1, 0, 1, 1, false});
+    EXPECT_EQ(canvas.Pixel(control, 0, 0), RED);
+    EXPECT_EQ(canvas.Pixel(control, 1, 0), RGB_WHITE);
+    EXPECT_FALSE(KillTimer(control, ANIMATION_TIMER));
+}
+
 TEST_F(PictureTest, ShowsTheBrushThroughMagentaOnlyWhenTransparent)
 {
     picture.SetImage(IDB_RED);

@@ -12,7 +12,7 @@ FRESH_PROCESS_PER_CASE;
 
 namespace
 {
-TEST(HtmlHelp, CallsTheRegisteredControl)
+TEST(HelpLoader, CallsTheRegisteredControl)
 {
     const HWND desktop = GetDesktopWindow();
     const sim::HelpRecorder help([](const sim::HelpCall& call) { return call.window; });
@@ -20,14 +20,14 @@ TEST(HtmlHelp, CallsTheRegisteredControl)
     EXPECT_EQ(help.Calls(), (std::vector<sim::HelpCall>{{desktop, L"guide.chm", 15, 42}}));
 }
 
-TEST(HtmlHelp, FallsBackOnTheSystemsControlWhenTheRegisteredOneDoesNotLoad)
+TEST(HelpLoader, FallsBackOnTheSystemsControlWhenTheRegisteredOneDoesNotLoad)
 {
     sim::RegisterHelpControl("C:\\missing.ocx");
     CallHtmlHelp(nullptr, nullptr, HH_CLOSE_ALL, 0);
     EXPECT_NE(GetModuleHandleW(L"hhctrl.ocx"), nullptr);
 }
 
-TEST(HtmlHelp, GivesUpForGoodOnAControlWithoutTheEntry)
+TEST(HelpLoader, GivesUpForGoodOnAControlWithoutTheEntry)
 {
     sim::RegisterHelpControl("msimg32.dll");
     EXPECT_EQ(CallHtmlHelp(nullptr, L"guide.chm", HH_DISPLAY_TOPIC, 0), nullptr);

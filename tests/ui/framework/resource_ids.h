@@ -11,3 +11,6 @@
 #define IDB_GREEN 32
 #define IDB_BLUE 33
 #define IDB_CUT_SHORT 34
+
+// One white pixel.
+#define IDI_DOT 40
