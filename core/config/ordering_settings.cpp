@@ -4,7 +4,7 @@
 #include "core/config/app.h"
 #include "core/config/ini_file.h"
 #include "core/config/koaudf_registry_key.h"
-#include "core/config/monitoring_targets.h"
+#include "core/config/promotion_state.h"
 #include "core/config/url_redirect.h"
 #include "core/log/trace.h"
 
@@ -15,15 +15,19 @@ constexpr wchar_t DRIVER_SITE_NUMBER[] = L"DunekaJpSiteNum";
 
 constexpr wchar_t REG_VALUE_INITIALIZE[] = L"Initialize";
 
-// The shop's own settings come before the driver's.
+// The shop's own settings, which come before the driver's.
+CString ReadShopsSiteNumber()
+{
+    const CString file = JoinPath(GetCommonAppDataFolder(), L"KOLVE\\DUNEKAJP.DAT");
+    if (const CString site = ReadIniString(L"ShopInfo", SITE_NUMBER, file); !site.IsEmpty())
+        return site;
+    const CRegistryKey key(HKEY_LOCAL_MACHINE, L"software\\KOLVE\\DUNEKA_JP");
+    return key.GetString(SITE_NUMBER, L"", MAX_PATH * sizeof(wchar_t));
+}
+
 CString FindSiteNumber(LPCWSTR printerName, LPCWSTR modelId, LPCWSTR dataFile)
 {
-    CString site = ReadIniString(L"ShopInfo", SITE_NUMBER, JoinPath(GetCommonAppDataFolder(), L"KOLVE\\DUNEKAJP.DAT"));
-    if (site.IsEmpty())
-    {
-        const CRegistryKey key(HKEY_LOCAL_MACHINE, L"software\\KOLVE\\DUNEKA_JP");
-        site = key.GetString(SITE_NUMBER, L"", MAX_PATH * sizeof(wchar_t));
-    }
+    CString site = ReadShopsSiteNumber();
     if (site.IsEmpty())
         site = ReadIniString(USER_MODE_DRIVER_SECTION, DRIVER_SITE_NUMBER, CGoKolveUrl(printerName).GetDrvInfoFile());
     if (site.IsEmpty())
@@ -63,6 +67,12 @@ CString GetSiteNum(LPCWSTR printerName, LPCWSTR modelId, LPCWSTR dataFile)
     return parameter;
 }
 
+CString GetShopSiteNo(LPCWSTR modelId, LPCWSTR profileFile)
+{
+    const CString site = ReadShopsSiteNumber();
+    return site.IsEmpty() ? ReadIniString(modelId, DRIVER_SITE_NUMBER, profileFile) : site;
+}
+
 int IsPromotionDlgEnabled(LPCWSTR modelId, LPCWSTR profileFile)
 {
     if (!modelId || !profileFile)
@@ -73,18 +83,12 @@ int IsPromotionDlgEnabled(LPCWSTR modelId, LPCWSTR profileFile)
 PromotionSetting GetPromotionSetting(LPCWSTR printerName)
 {
     const CTraceScope trace(nullptr);
-    const CString path = FindTargetKey(printerName);
-    if (path.IsEmpty())
-    {
-        trace.Write(L"ERROR : GetTargetPrnKey Not Found!!\n");
-        return PromotionSetting::Declined;
-    }
-    CRegistryKey key;
-    if (!key.Open(HKEY_CURRENT_USER, path, KEY_ALL_ACCESS))
+    CPromotionState state;
+    if (!state.Open(printerName, trace))
         return PromotionSetting::Declined;
 
-    const DWORD getBanner = key.QueryDWORD(REG_VALUE_GET_BANNER);
-    const DWORD showDialog = key.QueryDWORD(REG_VALUE_SHOW_PROMOTION_DLG);
+    const DWORD getBanner = state.GetBanner();
+    const DWORD showDialog = state.GetShowPromotionDlg();
     if (showDialog == CRegistryKey::NO_VALUE)
         return PromotionSetting::Undecided;
     if (getBanner == TRUE)

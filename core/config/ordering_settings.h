@@ -23,6 +23,9 @@ bool IsIoUrlKeyPresent(LPCWSTR driverName);
 // "s=" and the shop's site number, or empty.
 CString GetSiteNum(LPCWSTR printerName, LPCWSTR modelId, LPCWSTR dataFile);
 
+// The bare number, for the package pop-up. Unlike GetSiteNum it does not ask the driver information file.
+CString GetShopSiteNo(LPCWSTR modelId, LPCWSTR profileFile);
+
 constexpr int PROMOTION_DLG_NONE = 0;
 constexpr int PROMOTION_DLG_FIRST = 1;
 constexpr int PROMOTION_DLG_SECOND = 2;

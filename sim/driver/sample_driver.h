@@ -49,6 +49,7 @@ inline constexpr wchar_t USAGE_INFO_LIBRARY[] = L"K_JUSG01.DLL";
 inline constexpr wchar_t USAGE_LOG_LIBRARY[] = L"SAMPLE_USAGE_LOG.DLL";
 inline constexpr wchar_t LANGUAGE_MODULE[] = L"SAMPLE_LANGUAGE.DLL";
 inline constexpr wchar_t INFORMATION_MODULE[] = L"SAMPLE_INFORMATION.DLL";
+inline constexpr wchar_t SMART_ORDERING_LIBRARY[] = L"SAMPLE_ORDERING.DLL";
 inline constexpr wchar_t URL_REDIRECT_MODULE[] = L"SAMPLE_URL.DLL";
 
 // The programs that the driver names but does not ship; see sim/programs/recorder_log.h.

@@ -50,6 +50,14 @@ bool RecordRun(const RecordedRun& run)
     return logged;
 }
 
+void RecordCall(const wchar_t* function, std::initializer_list<std::wstring> arguments, std::wstring details)
+{
+    std::wstring line;
+    for (const std::wstring& argument : arguments)
+        line += (line.empty() ? L"" : L"|") + argument;
+    RecordRun({.program = function, .commandLine = line, .paramFile = std::move(details)});
+}
+
 std::vector<RecordedRun> ReadRecordedRuns()
 {
     std::vector<RecordedRun> runs;

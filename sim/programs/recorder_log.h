@@ -21,6 +21,10 @@ struct RecordedRun
 // Adds a run to the log; readers see all of it or nothing.
 bool RecordRun(const RecordedRun& run);
 
+// For a library that logs a call in place of showing a window: the function stands as the program, the arguments,
+// joined by "|", as the command line, and the details as the parameter file.
+void RecordCall(const wchar_t* function, std::initializer_list<std::wstring> arguments, std::wstring details = {});
+
 // In the order in which they were logged.
 std::vector<RecordedRun> ReadRecordedRuns();
 

@@ -4,21 +4,10 @@
 #include "core/config/utility_api.h"
 #include "sim/programs/recorder_log.h"
 
-namespace
-{
-void Record(const wchar_t* function, std::initializer_list<std::wstring> arguments)
-{
-    std::wstring line;
-    for (const std::wstring& argument : arguments)
-        line += (line.empty() ? L"" : L"|") + argument;
-    sim::RecordRun({.program = function, .commandLine = line});
-}
-} // namespace
-
 #define UTILITY_EXPORT(name)                                                                                           \
     extern "C" void WINAPI name(LPCWSTR printer, LPCWSTR driver, LPCWSTR port, LPCWSTR model)                          \
     {                                                                                                                  \
-        Record(L"" #name, {printer, driver, port, model});                                                             \
+        sim::RecordCall(L"" #name, {printer, driver, port, model});                                                    \
     }
 
 UTILITY_EXPORT(UtInkReplacementW)
@@ -29,7 +18,7 @@ UTILITY_EXPORT(WndMaintenanceTankReplacementW)
 
 extern "C" void WINAPI WndInkReplacementW(LPCWSTR printer, LPCWSTR driver, LPCWSTR port, LPCWSTR model, WORD kind)
 {
-    Record(L"WndInkReplacementW", {printer, driver, port, model, std::to_wstring(kind)});
+    sim::RecordCall(L"WndInkReplacementW", {printer, driver, port, model, std::to_wstring(kind)});
 }
 
 extern "C" WORD WINAPI UtIsSupportTypeW(LPCWSTR, LPCWSTR, UtilityKind)

@@ -1,0 +1,80 @@
+#include "core/config/promotion_state.h"
+
+#include "core/config/koaudf_registry_key.h"
+#include "core/config/monitoring_targets.h"
+#include "core/config/ordering_settings.h"
+#include "core/log/trace.h"
+
+namespace
+{
+void WriteConsent(bool consent)
+{
+    CKOAUDFRegistryKey key(HKEY_LOCAL_MACHINE, USAGE_INFORMATION_KEY, OPEN_OR_CREATE_KEY);
+    key.SetDWORD(REG_VALUE_USAGE_CONSENT, consent);
+}
+} // namespace
+
+bool CPromotionState::Open(LPCWSTR printerName, const CTraceScope& trace)
+{
+    const CString path = FindTargetKey(printerName);
+    if (path.IsEmpty())
+    {
+        trace.Write(L"ERROR : GetTargetPrnKey Not Found!!\n");
+        return false;
+    }
+    return m_key.Open(HKEY_CURRENT_USER, path, KEY_ALL_ACCESS);
+}
+
+DWORD CPromotionState::GetBanner() const
+{
+    return m_key.QueryDWORD(REG_VALUE_GET_BANNER);
+}
+
+DWORD CPromotionState::GetShowPromotionDlg() const
+{
+    return m_key.QueryDWORD(REG_VALUE_SHOW_PROMOTION_DLG);
+}
+
+void CPromotionState::SetShowPromotionDlg()
+{
+    m_key.SetDWORD(REG_VALUE_SHOW_PROMOTION_DLG, TRUE);
+}
+
+bool CPromotionState::IsAccepted() const
+{
+    return GetBanner() == TRUE && GetShowPromotionDlg() <= TRUE;
+}
+
+bool CPromotionState::IsFirstTime() const
+{
+    return m_key.QueryDWORD(REG_VALUE_FIRST_TIME_START) == CRegistryKey::NO_VALUE;
+}
+
+void CPromotionState::MarkFirstTime(const CTraceScope& trace)
+{
+    if (!IsFirstTime())
+        return;
+    m_key.SetDWORD(REG_VALUE_GET_BANNER, TRUE);
+    m_key.SetDWORD(REG_VALUE_FIRST_TIME_START, TRUE);
+
+    CKOAUDFRegistryKey consent;
+    if (consent.Open(HKEY_LOCAL_MACHINE, USAGE_INFORMATION_KEY))
+        trace.Write(L"UsageInformation IsOpen TRUE : KOAUDF Close\n");
+    else if (consent.Create(HKEY_LOCAL_MACHINE, USAGE_INFORMATION_KEY, nullptr, KEY_ALL_ACCESS))
+        consent.SetDWORD(REG_VALUE_USAGE_CONSENT, FALSE);
+}
+
+void CPromotionState::RecordAccept()
+{
+    m_key.SetDWORD(REG_VALUE_GET_BANNER, TRUE);
+    SetShowPromotionDlg();
+    WriteConsent(true);
+}
+
+void CPromotionState::RecordDecline(bool doNotAskAgain)
+{
+    m_key.SetDWORD(REG_VALUE_GET_BANNER, FALSE);
+    if (doNotAskAgain)
+        SetShowPromotionDlg();
+    WriteConsent(false);
+}
