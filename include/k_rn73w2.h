@@ -120,6 +120,25 @@ int WMXAPI PrReleaseRegistry(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR Po
  * The status window, the preferences and the tray icon.
  */
 
+/* Why the status window is asked for. The user's settings may put the simple form in place of the first two. */
+#define WMX_VIEW_POPUP 1    /* PrGetStatus asked for it: it shows the stored status and closes when all is well */
+#define WMX_VIEW_DETAIL 2   /* the user asked for it: it stays until the user closes it */
+#define WMX_VIEW_PROGRESS 3 /* a job starts: it follows the job unseen and appears when the user is needed */
+#define WMX_VIEW_ZOOM 7     /* only the ink levels; can be open beside any of the others */
+
+#define WMX_VIEW_DONE 0
+#define WMX_VIEW_NOT_RUN 1 /* monitoring is switched off for the printer, or a name or a file is missing */
+
+/* Runs the status window on the calling thread and returns when it has closed. When the printer's window is open
+ * already, in any process of the user's, that one gets the request and the call returns at once, with WMX_VIEW_DONE
+ * too. A WM_QUIT ends the window and is posted again. All names are required; DatFileName is the path of the profile
+ * file and ResourceName that of the resource library.
+ *
+ * pRequest is the driver's job-information block, or NULL. It counts only for WMX_VIEW_PROGRESS, and only when the
+ * size that it states is no more than dwRequestSize. */
+int WMXAPI PrStartView(int ViewType, LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID,
+                       LPCWSTR DatFileName, LPCWSTR ResourceName, const void* pRequest, DWORD dwRequestSize);
+
 /*
  * Cartridge checks
  *

@@ -60,6 +60,12 @@ int CKxStatChannel::OpenStatusChannel()
     return OpenChannel() > 0 ? STATUS_CHANNEL_OPENED : STATUS_CHANNEL_NOT_OPENED;
 }
 
+int CKxStatChannel::OpenIfClosed()
+{
+    const std::lock_guard lock(m_openLock);
+    return IsChannelOpen() ? STATUS_CHANNEL_OPENED : OpenStatusChannel();
+}
+
 CKxStatChannel::StatusRead CKxStatChannel::ReadStatus(const CTraceScope& trace)
 {
     bool secondCall = false;
@@ -106,8 +112,7 @@ void CKxStatChannel::KxStatusThreadMain()
     if (!m_worker.Pause(CChannelWorker::START_DELAY_MS))
         return;
 
-    if (const int opened = IsChannelOpen() ? STATUS_CHANNEL_OPENED : OpenStatusChannel();
-        opened != STATUS_CHANNEL_OPENED)
+    if (const int opened = OpenIfClosed(); opened != STATUS_CHANNEL_OPENED)
     {
         m_worker.Report(WM_RESULT_KXSTCHANNEL, opened);
         return;

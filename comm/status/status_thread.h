@@ -56,14 +56,16 @@ protected:
     };
 
     virtual void KxStatusThreadMain();
-    // The caller holds the communication lock.
     StatusRead ReadStatus(const CTraceScope& trace);
+    // OpenStatusChannel, unless the channel is open. The thread and its owner may both call it.
+    int OpenIfClosed();
 
     CChannelWorker m_worker;
 
 private:
     uint32_t SelectStatusChannel();
 
+    std::mutex m_openLock;
     mutable std::mutex m_statusLock;
     Bytes m_lastStatus;
 };
@@ -82,6 +84,8 @@ public:
 
     // In seconds, for a local and for a network channel; 0 keeps the value.
     void SetInterval(DWORD interval, DWORD longInterval);
+    // Makes it check every second, whatever the intervals are.
+    void SetFastPoll(bool fast) { m_bFastPoll = fast; }
     // The seconds until the next check.
     DWORD GetInterval() const;
     // While an alert waits, and in the zoom form, another of the stored communication states applies.
@@ -102,6 +106,8 @@ public:
     uint32_t EnumChannel(size_t index) const override;
     // STATUS_READ_OK says that a reply is stored under the target key.
     int GetPrinterStatus() override;
+    // One reply for the owner, not stored and read without waiting for other exchanges; empty when there is none.
+    Bytes PeekStatus();
 
 protected:
     void KxStatusThreadMain() override;
@@ -121,6 +127,7 @@ private:
     CString m_csPrnPath;
     CString m_csMonitorMapFile;
     std::atomic<bool> m_bPrinting = false;
+    std::atomic<bool> m_bFastPoll = false;
     std::atomic<DWORD> m_dwInterval = DEFAULT_INTERVAL;
     std::atomic<DWORD> m_dwLongInterval = DEFAULT_LONG_INTERVAL;
     std::atomic<bool> m_dwWaitAlertFlg = false;

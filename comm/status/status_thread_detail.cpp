@@ -65,7 +65,7 @@ void CDetailKxStatus::SetInterval(DWORD interval, DWORD longInterval)
 
 DWORD CDetailKxStatus::GetInterval() const
 {
-    if (m_bPrinting)
+    if (m_bPrinting || m_bFastPoll)
         return INTERVAL_WHILE_PRINTING;
     return IsChannelOpen() && (GetChannelMode() & KXMODE_NETWORK) ? m_dwLongInterval : m_dwInterval;
 }
@@ -127,6 +127,12 @@ int CDetailKxStatus::GetPrinterStatus()
     // Also held over the registry, so that a reply and its channel number are stored as one step.
     const CKxapiSectionLock lock(trace, L"CDetailKxStatus::GetPrinterStatus");
     return m_bPrinting ? FindStoredStatus(trace) : ReadAndStoreStatus(trace);
+}
+
+Bytes CDetailKxStatus::PeekStatus()
+{
+    const CTraceScope trace(L"CDetailKxStatus::PeekStatus");
+    return OpenIfClosed() == STATUS_CHANNEL_OPENED ? ReadStatus(trace).bytes : Bytes();
 }
 
 int CDetailKxStatus::FindStoredStatus(const CTraceScope& trace) const
@@ -237,7 +243,7 @@ int CDetailKxStatus::TakeStoredState()
 // A channel that was selected but did not open is reported with the result of the check before.
 bool CDetailKxStatus::EnsureChannel(const CTraceScope& trace, int check)
 {
-    const int opened = IsChannelOpen() ? STATUS_CHANNEL_OPENED : OpenStatusChannel();
+    const int opened = OpenIfClosed();
     if (opened == STATUS_CHANNEL_OPENED)
         return true;
 

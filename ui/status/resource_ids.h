@@ -6,6 +6,9 @@
 
 #define IDD_DETAIL 102
 
+// The command that the window adds to its system menu
+#define IDM_ABOUTBOX 0x390
+
 // Markers: hidden controls whose top edges divide the template into the bands of the views.
 #define IDC_STATUS_END 380
 #define IDC_SUPPORT_END 385

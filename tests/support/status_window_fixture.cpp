@@ -1,0 +1,105 @@
+#include "tests/support/status_window_fixture.h"
+
+#include "core/config/monitoring_targets.h"
+
+namespace test
+{
+
+StatusWindowTest::StatusWindowTest(const sim::SamplePrinter& sample) : m_sample(sample), m_printer(sample.name)
+{
+    UsePrinter(sample);
+}
+
+StatusWindowTest::~StatusWindowTest()
+{
+    // The window waits for its threads, and so for a call that the case has left held.
+    sim::library::Heal();
+}
+
+void StatusWindowTest::UsePrinter(const sim::SamplePrinter& sample)
+{
+    m_sample = sample;
+    m_printer = sim::Printer(sample.name);
+    SetDriverText(L"LocalMonitoringTimer", L"1", sample);
+    SetDriverText(L"NetworkMonitoringTimer", L"1", sample);
+}
+
+int StatusWindowTest::StartView(int type, const Bytes& request) const
+{
+    return EXPORTED(PrStartView)(
+        type, m_sample.name, m_sample.driver, m_sample.port, m_sample.model, sim::DriverFile(sim::PROFILE_FILE).c_str(),
+        sim::DriverFile(sim::RESOURCE_LIBRARY).c_str(), request.empty() ? nullptr : request.data(), request.size());
+}
+
+bool StatusWindowTest::Open(int type, const Bytes& request)
+{
+    m_call.emplace([=, this] { return StartView(type, request); });
+    const auto found = [this] {
+        m_window = FindTopWindow([this](Window window) {
+            return GetWindowThreadProcessId(window.Handle(), nullptr) == m_call->ThreadId() &&
+                   window.Item(IDC_STATUS_END);
+        });
+        return m_window || m_call->HasReturned();
+    };
+    if (!WaitUntil(found))
+        return false;
+    Settle();
+    return static_cast<bool>(m_window);
+}
+
+bool StatusWindowTest::OpenReady()
+{
+    return Open() && WaitForStatus(L"Ready to print");
+}
+
+bool StatusWindowTest::OpenForJob(const sim::PrintJob& job)
+{
+    return Open(WMX_VIEW_PROGRESS, sim::MakeJobRequest(job)) && WaitUntil([&] { return job.IsFollowed(); });
+}
+
+testing::AssertionResult StatusWindowTest::WaitForStatus(LPCWSTR headline) const
+{
+    const auto shown = [this] {
+        const Window simple = m_window.Item(IDC_SIMPLE_MESSAGE);
+        const Window label = simple.IsVisible() ? simple : m_window.Item(IDC_STATUS_MESSAGE);
+        return label.IsVisible() ? label.Text() : CString();
+    };
+    if (!WaitUntil([&] { return shown().Find(headline) >= 0; }))
+        return testing::AssertionFailure() << "the window shows \"" << ToAnsi(shown()) << '"';
+    // The handler that set the text goes on to the meters and the buttons.
+    m_window.Send(WM_NULL);
+    return testing::AssertionSuccess();
+}
+
+void StatusWindowTest::Settle() const
+{
+    // A sent message would overtake the posted ones, so a hook watches for a posted one to be fetched.
+    constexpr WPARAM MARK = 0x5E771E;
+    static std::atomic<bool> fetched;
+    const HOOKPROC watch = [](int code, WPARAM removal, LPARAM message) CALLBACK -> LRESULT {
+        const MSG& seen = *reinterpret_cast<const MSG*>(message);
+        if (code == HC_ACTION && removal == PM_REMOVE && seen.message == WM_NULL && seen.wParam == MARK)
+            fetched = true;
+        return CallNextHookEx(nullptr, code, removal, message);
+    };
+
+    fetched = false;
+    const Unique<HHOOK, UnhookWindowsHookEx> hook(SetWindowsHookExW(WH_GETMESSAGE, watch, nullptr, m_call->ThreadId()));
+    m_window.Post(WM_NULL, MARK);
+    EXPECT_TRUE(WaitUntil([this] { return fetched || !m_window; })) << "The window takes no messages";
+}
+
+std::optional<int> StatusWindowTest::Close() const
+{
+    m_window.Close();
+    return Result();
+}
+
+CRegistryKey StatusWindowTest::PrinterKey(LPCWSTR subkey) const
+{
+    if (FindTargetKey(m_sample.name).IsEmpty())
+        EXPORTED(PrSetRegDefaultValue)(m_sample.name, m_sample.driver, m_sample.port, m_sample.model, nullptr);
+    return {HKEY_CURRENT_USER, FindTargetKey(m_sample.name) + subkey, OPEN_OR_CREATE_KEY, KEY_ALL_ACCESS};
+}
+
+} // namespace test
