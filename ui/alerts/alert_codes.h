@@ -1,0 +1,4 @@
+#pragma once
+
+// An alert ends with IDOK to let the job go on, with IDCANCEL to stop it, or with this: what it was about is over.
+constexpr int IDSTCHANGE = 16;
