@@ -37,7 +37,6 @@
 #define IDS_MAIN_INK_PAD_FULL 3222
 
 // Sub texts: the headline, in at most 45 characters
-#define IDS_SUB_READY 4000
 #define IDS_SUB_PRINTING 4001
 #define IDS_SUB_BUSY 4002
 #define IDS_SUB_CLEANING 4003
@@ -72,6 +71,7 @@
 #define IDS_SUB_BOX_MISSING 4032
 #define IDS_SUB_BOX2_MISSING 4033
 #define IDS_SUB_INK_PAD_FULL 4034
+#define IDS_SUB_READY 4035
 
 // In ink order: an ink's name alone, and as it stands before its cartridge's code
 #define IDS_INK_NAME_FIRST 32200
