@@ -26,8 +26,8 @@ void SetStyleBits(HWND window, int index, LONG bits, bool set)
 } // namespace
 
 CDoubleSidesDlg::CDoubleSidesDlg()
-    : CStatusAlertDlg({IDD_DOUBLE_SIDES, IDC_DOUBLE_SIDES_CONTINUE, IDC_DOUBLE_SIDES_STOP, KOM_DELREASON_DUPLEX,
-                       IDCANCEL}),
+    : CStatusAlertDlg(
+          {IDD_DOUBLE_SIDES, IDC_DOUBLE_SIDES_CONTINUE, IDC_DOUBLE_SIDES_STOP, KOM_DELREASON_DUPLEX, IDCANCEL}),
       m_hRichEdit(LoadDriverLibrary(L"RichEd32.Dll"))
 {
 }

@@ -1,10 +1,12 @@
 #include "ui/alerts/ink_popup_dlg.h"
 
 #include "comm/status/printer_status.h"
+#include "core/base/object_names.h"
 #include "core/base/window_messages.h"
 #include "core/config/app.h"
 #include "core/config/utility_library.h"
 #include "core/log/usage_counters.h"
+#include "ui/alerts/alert_icon.h"
 #include "ui/alerts/alert_resource_ids.h"
 #include "ui/alerts/black_print_mode_dlg.h"
 #include "ui/framework/gdi.h"
@@ -34,9 +36,7 @@ constexpr wchar_t BUTTON_PLACEHOLDER[] = L"%btn%";
 
 CString MutexName(const InkPopUpForm& form, LPCWSTR printerName)
 {
-    CString name = CString(form.mutexPrefix) + printerName;
-    name.Replace(L"\\", L"_");
-    return name;
+    return form.mutexPrefix + ReplaceBackslashes(printerName, L'_');
 }
 
 bool IsRunning(const InkPopUpForm& form, LPCWSTR printerName)
@@ -46,7 +46,7 @@ bool IsRunning(const InkPopUpForm& form, LPCWSTR printerName)
         return false;
     const CString name = MutexName(form, printerName);
     trace.Write(L"Mutex Name : %s\n", name);
-    return static_cast<bool>(UniqueHandle(OpenMutexW(MUTEX_ALL_ACCESS, FALSE, name)));
+    return MutexExists(name);
 }
 } // namespace
 
@@ -288,6 +288,6 @@ void CInitialFillDlg::SetTexts() const
 void CInitialFillDlg::OnPaint() const
 {
     const CPaintDC dc(m_hWnd);
-    if (const UniqueIcon icon = LoadAlertIcon(ICON_SIZE))
+    if (const UniqueIcon icon = LoadAlertIcon(IDI_INITIAL_FILL, IDI_INITIAL_FILL_MODEL, ICON_SIZE))
         DrawIconEx(dc, ICON_POSITION.x, ICON_POSITION.y, icon.get(), 0, 0, 0, nullptr, DI_NORMAL);
 }

@@ -23,7 +23,10 @@ PollingIntervals ChooseIntervals(LPCWSTR printer, LPCWSTR model, LPCWSTR classNa
 }
 } // namespace
 
-CPollingAlertDlg::CPollingAlertDlg(const AlertForm& form, KOM_WAIT reason, LPCWSTR traceName) : CStatusAlertDlg(form), m_reason(reason), m_traceName(traceName) {}
+CPollingAlertDlg::CPollingAlertDlg(const AlertForm& form, KOM_WAIT reason, LPCWSTR traceName)
+    : CStatusAlertDlg(form), m_reason(reason), m_traceName(traceName)
+{
+}
 
 int CPollingAlertDlg::DoModal(LPCWSTR printerName, LPCWSTR portName, LPCWSTR modelId, CProgressMeter* meter,
                               DWORD jobId)
