@@ -16,6 +16,7 @@ enum PrinterCode : uint8_t
 {
     ST_ERROR = 0x00,
     ST_PRINTING = 0x03,
+    ST_IDLE = 0x04,
 
     ER_PAPER_JAM = 0x04,
     ER_INK_OUT = 0x05,

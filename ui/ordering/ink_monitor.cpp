@@ -6,7 +6,6 @@
 #include "core/config/app.h"
 #include "core/config/dat_reader.h"
 #include "core/config/driver_paths.h"
-#include "core/config/registry_key.h"
 #include "core/log/trace.h"
 
 #include <optional>
@@ -30,12 +29,6 @@ std::optional<PopupStep> StepOf(const CString& state)
     if (state == INK_MONITOR_END)
         return STEP_END;
     return std::nullopt;
-}
-
-CRegistryKey OpenInkKey(int ink, REGSAM access)
-{
-    const CString path = GetPopupInkKey(GetApp().m_BaseInfo.m_csCurrentUserKey, FormatInkNumber(ink));
-    return CRegistryKey(HKEY_CURRENT_USER, path, OPEN_EXISTING_KEY, access);
 }
 
 bool HasAllNames(LPCWSTR printerName, LPCWSTR driverName, LPCWSTR portName, LPCWSTR modelId, const CTraceScope& trace)
@@ -68,6 +61,12 @@ CString GetPopupInkKey(LPCWSTR printerKey, LPCWSTR inkNumber)
     return FormatString(L"%s\\IC_JP\\PopupInk%s", printerKey, inkNumber);
 }
 
+CRegistryKey OpenPopupInkKey(int ink, KeyMode mode, REGSAM access)
+{
+    const CString path = GetPopupInkKey(GetApp().m_BaseInfo.m_csCurrentUserKey, FormatInkNumber(ink));
+    return CRegistryKey(HKEY_CURRENT_USER, path, mode, access);
+}
+
 bool CInkMonitor::InkMonitorExec(LPCWSTR printerName, LPCWSTR driverName, LPCWSTR portName, LPCWSTR modelId,
                                  const CString& state, int ink)
 {
@@ -98,7 +97,7 @@ bool CInkMonitor::InkMonitorExec(LPCWSTR printerName, LPCWSTR driverName, LPCWST
     if (!file.WriteText(parameters) || !file.StartProgram(program))
         return false;
 
-    OpenInkKey(ink, KEY_ALL_ACCESS).SetDWORD(REG_VALUE_POPUP_STEP, StepOf(state).value_or(STEP_END));
+    OpenPopupInkKey(ink, OPEN_EXISTING_KEY).SetDWORD(REG_VALUE_POPUP_STEP, StepOf(state).value_or(STEP_END));
     return true;
 }
 
@@ -106,7 +105,7 @@ bool CInkMonitor::CheckPopup(LPCWSTR printerName, const CString& state, int ink)
 {
     if (IsNullOrEmpty(printerName) || state.IsEmpty())
         return false;
-    const CRegistryKey key = OpenInkKey(ink, KEY_READ);
+    const CRegistryKey key = OpenPopupInkKey(ink, OPEN_EXISTING_KEY, KEY_READ);
     if (!key.IsOpen() || key.GetDWORD(REG_VALUE_POPUP_DECLINED, FALSE))
         return false;
     const std::optional<PopupStep> step = StepOf(state);

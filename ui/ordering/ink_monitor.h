@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/string.h"
+#include "core/config/registry_key.h"
 
 #include <windows.h>
 
@@ -19,6 +20,9 @@ constexpr wchar_t REG_VALUE_POPUP_STEP[] = L"Popup";          // the last step t
 constexpr wchar_t REG_VALUE_POPUP_DECLINED[] = L"IsPopup";    // not 0: the user wants no more for this cartridge
 constexpr wchar_t REG_VALUE_POPUP_LEVEL[] = L"InkRemain";     // the level last seen
 constexpr wchar_t REG_VALUE_POPUP_LOW_LEVEL[] = L"LowRemain"; // the level at the first warning
+
+// That key of the application's printer.
+CRegistryKey OpenPopupInkKey(int ink, KeyMode mode, REGSAM access = KEY_ALL_ACCESS);
 
 // Starts the program that shows the package pop-up, at most once for each ink and state.
 class CInkMonitor

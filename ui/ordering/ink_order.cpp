@@ -58,7 +58,7 @@ bool CInkOrder::InitInkOrderLevels(LPCWSTR key)
     for (int ink = 0; ink < CountOrderLevels(); ++ink)
     {
         const CString name = GetOrderLevelValueName(ink);
-        if (levels.GetDWORD(name, NO_ORDER_LEVEL) == NO_ORDER_LEVEL)
+        if (levels.GetValueSize(name) == 0)
             levels.SetDWORD(name, m_dwBorderLine.front());
     }
     return true;

@@ -1,8 +1,8 @@
 #include "ui/ordering/order_values.h"
 
 #include "core/config/app.h"
+#include "core/config/current_user_key.h"
 #include "core/config/ordering_settings.h"
-#include "core/config/registry_key.h"
 
 CString GetOrderLevelValueName(int ink)
 {
@@ -28,12 +28,11 @@ CString GetCustomBtnWhereToBuy(LPCWSTR driverName)
 
 bool IsInkOrderPopupEnabled()
 {
-    const CBaseInfo& base = GetApp().m_BaseInfo;
-    const CRegistryKey key(HKEY_CURRENT_USER, base.m_csCurrentUserKey);
-    if (base.m_csCurrentUserKey.IsEmpty() || !key.IsOpen())
+    const CRegistryKey key = OpenCurrentUserKey();
+    if (!key.IsOpen())
         return false;
     const DWORD choice = key.GetDWORD(REG_VALUE_IO_ENABLE_POPUP, CRegistryKey::NO_VALUE);
     if (choice != CRegistryKey::NO_VALUE)
         return choice == TRUE;
-    return OpenIoUrlKey(base.m_csDriverName)->GetDWORD(REG_VALUE_ENABLE_POPUP, FALSE) == TRUE;
+    return OpenIoUrlKey(GetApp().m_BaseInfo.m_csDriverName)->GetDWORD(REG_VALUE_ENABLE_POPUP, FALSE) == TRUE;
 }
