@@ -48,8 +48,8 @@ bool HasLowOrEmptyInk(const CPrinterStatus& status)
 {
     auto conditions = UnreportedBytes<MAX_INKS>();
     status.GetInkStatus(INK_STATUS_CONDITIONS, conditions);
-    return std::ranges::any_of(conditions,
-                               [](uint8_t condition) { return condition == CARTRIDGE_LOW || condition == CARTRIDGE_EMPTY; });
+    return std::ranges::any_of(
+        conditions, [](uint8_t condition) { return condition == CARTRIDGE_LOW || condition == CARTRIDGE_EMPTY; });
 }
 } // namespace
 
