@@ -1,13 +1,16 @@
-// A host program for the library: demo.exe [scenario]
+// A host program for the library: demo.exe [--watched] [scenario]
 
 #include "sim/host/scenarios.h"
+#include "sim/host/story.h"
 #include "sim/printer/printer_control.h"
+#include "sim/windows/print_queue.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -24,9 +27,11 @@ int ListScenarios()
 
 int wmain(int count, wchar_t* arguments[])
 {
-    const std::wstring_view name = count > 1 ? arguments[1] : sim::SCENARIOS[0].name;
+    std::vector<std::wstring_view> words(arguments + 1, arguments + count);
+    const bool watched = std::erase(words, L"--watched") != 0;
+    const std::wstring_view name = words.empty() ? sim::SCENARIOS[0].name : words[0];
     const sim::Scenario* scenario = std::ranges::find(sim::SCENARIOS, name, &sim::Scenario::name);
-    if (count > 2 || scenario == std::end(sim::SCENARIOS))
+    if (words.size() > 1 || scenario == std::end(sim::SCENARIOS))
         return ListScenarios();
 
     // Each line is to appear when it happens, also through a pipe.
@@ -34,7 +39,14 @@ int wmain(int count, wchar_t* arguments[])
     try
     {
         sim::ResetPrinters();
+        const sim::PrintQueue queue(GetModuleHandleW(L"K_RN73W2.dll"));
+        sim::BeginStory(scenario->name, watched);
         scenario->run();
+        return EXIT_SUCCESS;
+    }
+    catch (const sim::StoryDismissed&)
+    {
+        std::printf("The story ends here: its window was closed, or led elsewhere.\n");
         return EXIT_SUCCESS;
     }
     catch (const std::exception& failure)

@@ -1,10 +1,13 @@
 #pragma once
 
-// What the demo can show. A scenario is a file of its own and a row of the table. It calls the library as a driver
-// would, through the public header alone, steers the simulated printer, and throws when a call fails.
+// What the demo can show. A scenario is a file <name>_scenario.cpp and a row of the table, and is run as a test too. It
+// calls the library as a driver would, through the public header alone, steers the simulated printer, and throws when a
+// call fails. story.h has what it needs for windows.
 
 namespace sim
 {
+void RunStatusScenario();
+void RunJobScenario();
 void RunMonitorScenario();
 
 struct Scenario
@@ -16,6 +19,9 @@ struct Scenario
 
 // The first is the default.
 inline constexpr Scenario SCENARIOS[] = {
+    {L"status", L"the status window, while the printer prints, runs low on ink, runs out of paper and is turned off",
+     RunStatusScenario},
+    {L"job", L"the status window follows a job unseen, pops up for a paper jam and goes with the job", RunJobScenario},
     {L"monitor", L"the monitoring sequence, while the printer prints, runs low on ink and runs out of paper",
      RunMonitorScenario},
 };

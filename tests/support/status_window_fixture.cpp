@@ -1,6 +1,7 @@
 #include "tests/support/status_window_fixture.h"
 
 #include "core/config/monitoring_targets.h"
+#include "sim/driver/start_view.h"
 
 namespace test
 {
@@ -26,23 +27,13 @@ void StatusWindowTest::UsePrinter(const sim::SamplePrinter& sample)
 
 int StatusWindowTest::StartView(int type, const Bytes& request) const
 {
-    return EXPORTED(PrStartView)(
-        type, m_sample.name, m_sample.driver, m_sample.port, m_sample.model, sim::DriverFile(sim::PROFILE_FILE).c_str(),
-        sim::DriverFile(sim::RESOURCE_LIBRARY).c_str(), request.empty() ? nullptr : request.data(), request.size());
+    return sim::StartView(EXPORTED(PrStartView), m_sample, type, request);
 }
 
 bool StatusWindowTest::Open(int type, const Bytes& request)
 {
     m_call.emplace([=, this] { return StartView(type, request); });
-    const auto found = [this] {
-        m_window = FindTopWindow([this](Window window) {
-            return GetWindowThreadProcessId(window.Handle(), nullptr) == m_call->ThreadId() &&
-                   window.Item(IDC_STATUS_END);
-        });
-        return m_window || m_call->HasReturned();
-    };
-    if (!WaitUntil(found))
-        return false;
+    m_window = WaitForStatusWindow(*m_call);
     Settle();
     return static_cast<bool>(m_window);
 }
@@ -59,13 +50,8 @@ bool StatusWindowTest::OpenForJob(const sim::PrintJob& job)
 
 testing::AssertionResult StatusWindowTest::WaitForStatus(LPCWSTR headline) const
 {
-    const auto shown = [this] {
-        const Window simple = m_window.Item(IDC_SIMPLE_MESSAGE);
-        const Window label = simple.IsVisible() ? simple : m_window.Item(IDC_STATUS_MESSAGE);
-        return label.IsVisible() ? label.Text() : CString();
-    };
-    if (!WaitUntil([&] { return shown().Find(headline) >= 0; }))
-        return testing::AssertionFailure() << "the window shows \"" << ToAnsi(shown()) << '"';
+    if (!WaitUntil([&] { return GetHeadline(m_window).Find(headline) >= 0; }))
+        return testing::AssertionFailure() << "the window shows \"" << ToAnsi(GetHeadline(m_window)) << '"';
     // The handler that set the text goes on to the meters and the buttons.
     m_window.Send(WM_NULL);
     return testing::AssertionSuccess();

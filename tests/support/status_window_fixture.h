@@ -4,8 +4,7 @@
 #include "sim/jobs/job_request.h"
 #include "sim/printer/printer_control.h"
 #include "tests/support/loaded_dll.h"
-#include "tests/support/window_driver.h"
-#include "ui/status/resource_ids.h"
+#include "tests/support/status_window_driver.h"
 
 #include <optional>
 

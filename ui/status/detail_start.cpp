@@ -282,6 +282,8 @@ void CDetail::ShowFirstForm()
     if (appearsSimple)
         m_DialogView.ChangeDialogType(m_iDialogType);
 
+    // The meters and the buttons take a status only in a form that shows them.
+    m_DialogView.SetViewStatus(m_pPrinterStatus.get(), m_ProgressInfo);
     m_DialogView.ShowWindow(SW_SHOW);
     m_DialogView.ShowByDialogType();
 }
