@@ -172,6 +172,65 @@ int WMXAPI PrStartView(int ViewType, LPCWSTR PrinterName, LPCWSTR DriverName, LP
 #define WMX_DEVICE_NO_REPLY_SIZE (-64)
 #define WMX_DEVICE_EXCEPTION (-99) /* the communication library faulted, or the query was broken off */
 
+/* Reads the model from the printer's device ID. *pSize counts characters, and the whole buffer is cleared first.
+ * Returns 1, or 0 on failure; when the buffer was too small, *pSize is the size needed. Ask for that with NULL and 0.
+ */
+int WMXAPI PrGetModelIdByComminication(LPCWSTR PrinterName, LPWSTR pBuffer, DWORD* pSize);
+
+/* Reads the IEEE 1284 device ID, which is ANSI text. *pSize counts bytes, and receives the size of the device ID also
+ * when the buffer is too small. A NULL buffer asks for that size and gives TRUE. */
+BOOL WMXAPI PrGetDeviceID(LPCWSTR PrinterName, void* pBuffer, DWORD* pSize);
+
+/* Reads the firmware version, as bytes without a terminator. A NULL buffer asks for their number and gives TRUE; with a
+ * buffer, *pSize is its size and does not change. */
+BOOL WMXAPI PrGetFirmwareVersion(LPCWSTR PrinterName, void* pBuffer, DWORD* pSize);
+
+/* Asks the driver's language module, not the printer, for the region. *pSize counts characters. Returns the module's
+ * result (1 for success; -6 and the size needed for too small a buffer), 0 without a module or a size, and -1 for an
+ * unknown printer. */
+int WMXAPI PrGetREGION(LPCWSTR PrinterName, LPWSTR pBuffer, DWORD* pSize);
+
+/* Sends one IEEE 1284.4 device command: two letters, a 16-bit length and the parameters. Returns 0 with the printer's
+ * reply, which is followed by a zero byte; or a failure, with NULL and 0. Free the reply with PrD4ReplyFree. */
+int WMXAPI PrSendReceiveD4Command(LPCWSTR PrinterName, const void* pCommand, DWORD dwLength, BYTE** ppReply,
+                                  DWORD* pReplySize);
+
+/* The same, but it returns 1 when the printer answered, else 0, and either output may be NULL. */
+int WMXAPI PrGetD4CommandResponse(LPCWSTR PrinterName, const void* pCommand, DWORD dwLength, BYTE** ppReply,
+                                  DWORD* pReplySize);
+
+/* Ignores NULL. */
+void WMXAPI PrD4ReplyFree(BYTE* pReply);
+
+/* Applet information is a record of counters and settings that the printer keeps, and a larger set of expansion blocks,
+ * numbered from 1. Sizes count bytes. A NULL buffer asks for the size: that part then fails, and a size that was too
+ * small has become the size needed. A data id names the layout of what was read: 3, 4, 6, 8, 10, 12 or 14 for a record
+ * (1 when it is not known), and 2, 5, 7, 9, 11 or 13 for expansion blocks. */
+
+#define WMX_APPLET_BLOCK_SIZE 128
+
+/* The expansion ids from 1 to 9 stand for the runs of blocks that end with block 0x90, 0x98, 0xB0, 0xB8, 0xE0, 0xE8,
+ * 0xF0, 0xF8 and 0x100. */
+#define APPINFO_EX_NOT_ACQUIRE 0
+#define APPINFO_EX_RESERVED 9
+
+/* Reads the record, then the expansion blocks if its layout has any. Returns TRUE when the record was copied, or when
+ * only its size was asked and all blocks were copied. *pSize changes only when it is too small. *pExSize, which may be
+ * NULL with APPINFO_EX_NOT_ACQUIRE, receives the number of bytes copied. *pDataId receives the id of the last part that
+ * was read. */
+BOOL WMXAPI PrGetAppletInfo(LPCWSTR PrinterName, void* pBuffer, DWORD* pSize, void* pExBuffer, DWORD* pExSize,
+                            DWORD dwExId, DWORD* pDataId);
+
+/* The same with a data id for each part. A part whose size pointer is NULL is left out. The record needs pDataId, and
+ * *pSize becomes 0 when the printer does not answer. */
+BOOL WMXAPI PrGetAppletInfo2(LPCWSTR PrinterName, void* pBuffer, DWORD* pSize, void* pExBuffer, DWORD* pExSize,
+                             DWORD dwExId, DWORD* pDataId, DWORD* pExDataId);
+
+/* Reads dwCount expansion blocks. *pSize receives the number of bytes copied, or 0 when the printer lacks or refuses
+ * one of the blocks. pDataId may be NULL. */
+BOOL WMXAPI PrGetAppletInfoExBlock(LPCWSTR PrinterName, DWORD dwFirst, DWORD dwCount, DWORD* pSize, void* pBuffer,
+                                   DWORD* pDataId);
+
 /*
  * Information by level
  *

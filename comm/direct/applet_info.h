@@ -7,11 +7,14 @@
 
 #include <windows.h>
 
+// Under the printer's per-user key: the size of the record, which saves asking the printer for it.
+constexpr wchar_t APPLET_SIZE_VALUE[] = L"AppletSize";
+
 // The record. `dataId` is required for success, and for a size that only the printer knows. `size` becomes 0 when the
 // printer does not answer, and does not change on success.
 bool GetAppletInfo(void* buffer, DWORD& size, LPCWSTR printerName, DWORD* dataId);
 
-// The blocks that a WMX_APPLET_EX_ id stands for. `size` becomes the number of bytes copied, also when a block fails.
+// The blocks that an expansion id stands for. `size` becomes the number of bytes copied, also when a block fails.
 // `dataId` may be null.
 bool GetExpansionInfo(void* buffer, DWORD* size, LPCWSTR printerName, DWORD expansionId, DWORD* dataId);
 

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 // Reads one raw status reply without a monitoring context. It has its own load of the communication library, or its own
@@ -29,40 +30,38 @@ public:
 
     // Opens the route to this printer for the steps that follow. 0 or more when it is ready.
     int StartProc(LPCWSTR printerName, HANDLE printer = nullptr);
-    // Closes the channel and the route. The destructor does it for an object that is left early.
+    // Closes the channel and the route, if they are open. The destructor does it too.
     void EndProc();
 
 protected:
-    // What a call that is made twice has brought.
-    struct Answer
-    {
-        int result = 0;
-        Bytes bytes;
-        bool read = false; // The size query was accepted and the second call made.
-    };
-
     // StartProc for a whole exchange: a failure is traced, and a library that did not start is freed unreleased.
     int StartExchange(const CTraceScope& trace, LPCWSTR printerName, HANDLE printer = nullptr);
 
-    CKxRoute& Route();
-    static Answer Ask(const KxSizedCall& call);
-    // The same for a reply: a positive result is the number of bytes, and there are none otherwise.
-    static Answer AskForReply(const KxSizedCall& call);
+    // Writes the step that failed to the trace, and returns its result.
+    static int TraceFailure(const CTraceScope& trace, LPCWSTR step, int result);
 
-    // The result is that of the library; `model` is the "MDL:" field of the device ID, empty without one.
-    Answer ReadModel(CString& model);
+    CKxRoute& Route();
+    // ReadKxBlock, with a lack of memory as the result.
+    static KxBlock Ask(const KxSizedCall& call);
+    // The same for a reply: a positive result is the number of bytes, and there are none otherwise.
+    static KxBlock AskForReply(const KxSizedCall& call);
+
+    // The "MDL:" field of the device ID, which is empty without one. Nothing when the device ID was not read, and
+    // `result` is then what the library said.
+    std::optional<CString> ReadModel(int& result);
     // Returns the number of channels, or the failure.
     int ListChannels(KxChannelList& channels);
     // The entry of that channel whose mode, under `mask`, is `mode`; null when there is none.
-    static const KxChannelInfo* FindChannel(const KxChannelList& channels, uint32_t channel, uint16_t mask,
-                                            uint16_t mode);
+    static const KxChannelInfo* FindChannel(const CTraceScope& trace, const KxChannelList& channels, uint32_t channel,
+                                            uint16_t mask, uint16_t mode);
     // Makes it the object's channel. Returns its handle, which is above 0, or the failure.
-    int OpenChannel(const KxChannelInfo& channel);
+    int OpenChannel(const CTraceScope& trace, const KxChannelInfo& channel);
     void CloseChannel();
 
     CString m_csPrinterName;
     std::string m_strAnsiName; // Empty when the name cannot be converted.
     CKxLibrary m_Library{KxLibraryUse::Direct};
+    KxChannelInfo m_Channel{};
     int m_hChannel = 0;
 
 private:
@@ -78,7 +77,6 @@ private:
 
     bool m_bService = false;
     CKxapiRpcIF m_RpcClient;
-    KxChannelInfo m_Channel{};
 };
 
 // CGetPrinterStatus::ProcMain for an ANSI name. The printer's model becomes the process's, unless it has one.

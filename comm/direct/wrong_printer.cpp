@@ -1,11 +1,12 @@
 #include "comm/direct/wrong_printer.h"
 
+#include "comm/direct/get_printer_status.h"
 #include "core/config/spooler_info.h"
 #include "core/log/trace.h"
 
 namespace
 {
-bool Answers(const CString& printerName, const StatusQuery& queryStatus, const CTraceScope& trace)
+bool Answers(const CString& printerName, const CTraceScope& trace)
 {
     const std::string ansiName = ToAnsi(printerName);
     if (ansiName.empty())
@@ -14,13 +15,14 @@ bool Answers(const CString& printerName, const StatusQuery& queryStatus, const C
         return false;
     }
     trace.Write(L"before PrGetPrinterStatus(%s).\n", printerName);
-    const long result = queryStatus(ansiName.c_str());
+    Bytes status;
+    const int result = QueryPrinterStatus(ansiName.c_str(), status);
     trace.Write(L"after PrGetPrinterStatus() = %ld.\n", result);
     return result > 0;
 }
 } // namespace
 
-CString SelectWrongPrinter(LPCWSTR printerName, LPCWSTR driverName, const StatusQuery& queryStatus)
+CString SelectWrongPrinter(LPCWSTR printerName, LPCWSTR driverName)
 {
     CTraceScope trace(L"SelectWrongPrinter() : start");
     for (const PRINTER_INFO_2W& info : EnumPrinterInfo2(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS))
@@ -31,7 +33,7 @@ CString SelectWrongPrinter(LPCWSTR printerName, LPCWSTR driverName, const Status
             trace.Write(L"invalid my target driver. (drvname:%s)\n", driver);
         else if (name.CompareNoCase(printerName) == 0)
             trace.Write(L"invalid my target printer. (prnname:%s)\n", name);
-        else if (Answers(name, queryStatus, trace))
+        else if (Answers(name, trace))
             return name;
     }
     return {};

@@ -31,6 +31,11 @@ Bytes MakeInkInfoCommand(int inkCount, int index, int inkCountRemain)
     return {'i', 'i', 2, 0, 1, cartridge};
 }
 
+Bytes MakeAppletBlockCommand(uint16_t block)
+{
+    return {'c', 'd', 2, 0, static_cast<uint8_t>(block), static_cast<uint8_t>(block >> CHAR_BIT)};
+}
+
 Bytes MakeJobResetCommand(uint32_t jobId, uint8_t jobNameType, ByteSpan jobName)
 {
     if (jobName.size() > MAX_JOB_NAME)

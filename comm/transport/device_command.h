@@ -12,6 +12,7 @@ constexpr uint8_t COMMAND_STOP[] = {'r', 's', 1, 0, 1};
 constexpr uint8_t COMMAND_CARTRIDGE_CODES[] = {'i', 'a', 1, 0, 0};
 constexpr uint8_t COMMAND_APPLET_DATA[] = {'c', 'd', 1, 0, 0};
 constexpr uint8_t COMMAND_STATUS[] = {'s', 't', 1, 0, 1};
+constexpr uint8_t COMMAND_FIRMWARE_VERSION[] = {'v', 'i', 1, 0, 0};
 constexpr uint8_t COMMAND_REPLACEMENT_RESET[] = {'e', 'x', 6, 0, 0, 0, 0, 0, 0x19, 0};
 
 // Whether MakeInkInfoCommand has a command for this ink of a model with `inkCount` inks.
@@ -19,6 +20,9 @@ bool HasInkInfoCommand(int inkCount, int index);
 // "ii", the chip of one cartridge; empty when there is no such command. `inkCountRemain` is the number of ink levels
 // that the model reports, which matters only to a model with one cartridge.
 Bytes MakeInkInfoCommand(int inkCount, int index, int inkCountRemain);
+
+// "cd" for one block of expansion information. Block 0 is their header.
+Bytes MakeAppletBlockCommand(uint16_t block);
 
 // "rj", which drops one job; empty when the job name is too long.
 Bytes MakeJobResetCommand(uint32_t jobId, uint8_t jobNameType, ByteSpan jobName);

@@ -27,6 +27,7 @@ KxBlock ReadKxBlock(const KxSizedCall& call, KxSizeAnswer accepted)
         return block;
     }
 
+    block.read = true;
     block.result = call(block.bytes.data(), &size);
     block.bytes.resize(block.result < 0 ? 0 : std::clamp(size, 0, capacity));
     return block;

@@ -29,6 +29,7 @@ struct KxBlock
 {
     int result = 0;        // Of the last call made; KXER_BUFFERSIZE when no buffer could be given.
     bool noMemory = false; // There was no memory for the size asked.
+    bool read = false;     // The size query was accepted and the second call made.
     Bytes bytes;           // Empty unless the second call succeeded; never more than the buffer held.
 };
 

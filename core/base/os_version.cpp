@@ -9,7 +9,7 @@ OsVersion GetOsVersion()
     OSVERSIONINFOW version{.dwOSVersionInfoSize = sizeof version};
     if (!GetVersionExW(&version))
         return {};
-    return {version.dwPlatformId, version.dwMajorVersion, version.dwMinorVersion};
+    return {version.dwPlatformId, version.dwMajorVersion, version.dwMinorVersion, version.dwBuildNumber};
 }
 
 bool IsWinNT()

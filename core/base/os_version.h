@@ -13,6 +13,7 @@ struct OsVersion
     uint32_t platform = 0;
     uint32_t major = 0;
     uint32_t minor = 0;
+    uint32_t build = 0;
 
     bool IsNT() const { return platform == PLATFORM_NT; }
     bool IsAtLeastNT(uint32_t wantedMajor, uint32_t wantedMinor) const

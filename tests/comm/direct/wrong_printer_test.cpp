@@ -1,20 +1,23 @@
 #include "comm/direct/wrong_printer.h"
 
+#include "sim/printer/printer_control.h"
 #include "sim/windows/import_redirect.h"
-#include "tests/support/print_string.h"
+#include "sim/windows/shared_printer.h"
+#include "tests/support/driver_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <map>
 #include <winspool.h>
 
 namespace
 {
+using WrongPrinter = test::DriverTest;
 
+// The sample printers stand for printers of one driver here.
 BOOL WINAPI EnumOfficePrinters(DWORD, LPWSTR, DWORD, BYTE* buffer, DWORD size, DWORD* needed, DWORD* count)
 {
-    static WCHAR printers[][2][8] = {
-        {L"MINE", L"Ours"}, {L"Laser", L"Theirs"}, {L"Off", L"Ours"}, {L"Hall", L"OURS"}, {L"Attic", L"Ours"}};
+    static WCHAR printers[][2][32] = {{L"\\\\MINE\\Sample Inkjet 600", L"Ours"},
+                                      {L"\\\\THEIRS\\Sample Inkjet 600", L"Theirs"},
+                                      {L"Sample Inkjet 400", L"Ours"},
+                                      {L"Sample Inkjet 600", L"OURS"}};
     *count = std::size(printers);
     *needed = *count * sizeof(PRINTER_INFO_2W);
     if (size < *needed)
@@ -25,20 +28,17 @@ BOOL WINAPI EnumOfficePrinters(DWORD, LPWSTR, DWORD, BYTE* buffer, DWORD size, D
     return TRUE;
 }
 
-TEST(WrongPrinter, FirstOtherPrinterOfTheDriverThatAnswersIsChosen)
+TEST_F(WrongPrinter, FirstOtherPrinterOfTheDriverThatAnswersIsChosen)
 {
     const sim::ImportRedirect printers(nullptr, "EnumPrintersW", &EnumOfficePrinters);
-    std::map<std::string, long> results = {{"MINE", 1}, {"Laser", 1}, {"Off", -51}, {"Hall", 40}, {"Attic", 0}};
-    std::string asked;
-    const auto query = [&](LPCSTR name) {
-        asked += name + std::string(";");
-        return results.at(name);
-    };
-    EXPECT_EQ(SelectWrongPrinter(L"Mine", L"Ours", query), L"Hall");
-    EXPECT_EQ(asked, "Off;Hall;");
+    const sim::SharedPrinters shares;
+    const auto select = [] { return SelectWrongPrinter(L"\\\\mine\\Sample Inkjet 600", L"Ours"); };
+    EXPECT_EQ(select(), L"Sample Inkjet 400");
 
-    results["Hall"] = 0;
-    EXPECT_EQ(SelectWrongPrinter(L"Mine", L"Ours", query), L"");
+    sim::Printer(sim::INKJET_400.name).Set(sim::Condition::Off);
+    EXPECT_EQ(select(), L"Sample Inkjet 600");
+
+    sim::Printer(sim::INKJET_600.name).Set(sim::Condition::Silent);
+    EXPECT_EQ(select(), L"");
 }
-
 } // namespace
