@@ -145,6 +145,62 @@ int WMXAPI PrStartView(int ViewType, LPCWSTR PrinterName, LPCWSTR DriverName, LP
  * Whether the installed cartridges are genuine.
  */
 
+#define WMX_CSIC_OK 0
+#define WMX_CSIC_ERR_FAILED (-1) /* no such printer, another model answers, or a library of the driver is missing */
+#define WMX_CSIC_ERR_PRINTER_NAME (-50)
+#define WMX_CSIC_ERR_DETAIL_SIZE (-51) /* lpDetailSize is NULL */
+#define WMX_CSIC_ERR_DRIVER_NAME (-52)
+#define WMX_CSIC_ERR_MODEL_ID (-54)
+#define WMX_CSIC_ERR_RESOURCES (-55) /* the resource library or the per-model library does not load */
+#define WMX_CSIC_ERR_BUFFSIZE (-62)  /* a block is NULL or too small; *lpDetailSize now holds the size needed */
+#define WMX_CSIC_ERR_STATUS (-63)    /* the printer gives no usable status */
+#define WMX_CSIC_ERR_EXCHANGE (-65)  /* the printer does not answer a command */
+#define WMX_CSIC_ERR_INTERRUPTED (-99)
+
+#define WMX_CSIC_MAX_INKS 20
+
+typedef struct WMX_CSIC_RESULT
+{
+    BOOL bError; /* a cartridge is not genuine */
+    int nAnswer; /* IDCANCEL when the user stopped in the warning, else IDOK */
+} WMX_CSIC_RESULT;
+static_assert(sizeof(WMX_CSIC_RESULT) == 8, "WMX_CSIC_RESULT");
+
+typedef struct WMX_CSIC_INK
+{
+    BYTE byInkCode;
+    BYTE byColorCode;
+    WORD wReserved;
+    BOOL bLogoError; /* this cartridge is not genuine */
+} WMX_CSIC_INK;
+static_assert(sizeof(WMX_CSIC_INK) == 8, "WMX_CSIC_INK");
+
+typedef struct WMX_CSIC_DETAIL
+{
+    int nInkCount;
+    WMX_CSIC_INK* pInks;                   /* points to aInks */
+    WMX_CSIC_INK aInks[WMX_CSIC_MAX_INKS]; /* in the model's ink order; zeros after the last */
+} WMX_CSIC_DETAIL;
+static_assert(sizeof(WMX_CSIC_DETAIL) == 168 && offsetof(WMX_CSIC_DETAIL, aInks) == 8, "WMX_CSIC_DETAIL");
+
+/* Check the cartridges, and warn the user of those that are not genuine. Cartridges are judged only when a warning is
+ * due, which depends on the model, the printer's status, the user's nation and the date of the last warning; otherwise
+ * all count as genuine. The calls block, but serve the thread's windows. The forms that end in A take ANSI text.
+ *
+ * *lpDetailSize is the size of *lpDetail in bytes. Return a WMX_CSIC_ code, or another negative code of the
+ * communication library. After a failure the two blocks are untouched. */
+int WMXAPI PrCheckGenuineCartridgeA(LPCSTR lpFriendlyName, WMX_CSIC_RESULT* lpResult, WMX_CSIC_DETAIL* lpDetail,
+                                    DWORD* lpDetailSize);
+int WMXAPI PrCheckGenuineCartridgeW(LPCWSTR lpFriendlyName, WMX_CSIC_RESULT* lpResult, WMX_CSIC_DETAIL* lpDetail,
+                                    DWORD* lpDetailSize);
+
+/* The same, but unless the check fails or the user stops, these go on to tell the printer that its cartridges have been
+ * checked. When only that fails, they return its negative code with both blocks written. */
+int WMXAPI PrCheckGenuineCartridge2A(LPCSTR lpFriendlyName, WMX_CSIC_RESULT* lpResult, WMX_CSIC_DETAIL* lpDetail,
+                                     DWORD* lpDetailSize);
+int WMXAPI PrCheckGenuineCartridge2W(LPCWSTR lpFriendlyName, WMX_CSIC_RESULT* lpResult, WMX_CSIC_DETAIL* lpDetail,
+                                     DWORD* lpDetailSize);
+
 /*
  * Device queries
  *

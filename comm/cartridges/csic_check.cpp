@@ -1,6 +1,5 @@
 #include "comm/cartridges/csic_check.h"
 
-#include "comm/transport/kx_api_channel.h"
 #include "core/log/trace.h"
 
 void CCsicCheck::Start(HWND window)
@@ -44,13 +43,4 @@ void CCsicCheck::End(CsicCheckResult result)
 ChannelCallback CCsicCheck::MakeCallback()
 {
     return [this](UINT message, WPARAM wParam, LPARAM lParam) { OnChannelMessage(message, wParam, lParam); };
-}
-
-void CCsicCheck::ReleaseChannel(CKxApiChannel& channel)
-{
-    StopChannel(true);
-    if (!channel.IsChannelOpen())
-        return;
-    channel.ReceiveCancel();
-    channel.CloseChannel();
 }

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstdint>
 
-class CKxApiChannel;
 class CTraceScope;
 
 // The results of the cartridge checks. Exports hand them to their callers.
@@ -64,8 +63,6 @@ protected:
     // The first result stands.
     void End(CsicCheckResult result);
     ChannelCallback MakeCallback();
-    // For the destructors.
-    void ReleaseChannel(CKxApiChannel& channel);
 
     WindowLoop m_pWindowLoop = nullptr;
     uint32_t m_bLogoResult = 0;

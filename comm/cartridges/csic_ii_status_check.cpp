@@ -22,8 +22,10 @@ CsicIIStatusCheck::CsicIIStatusCheck(LPCWSTR profileFile) : m_csProfileFile(prof
 
 CsicIIStatusCheck::~CsicIIStatusCheck()
 {
-    if (m_pChannel)
-        ReleaseChannel(*m_pChannel);
+    if (!m_pChannel)
+        return;
+    StopChannel(true);
+    m_pChannel->CancelAndClose();
 }
 
 CsicCheckResult CsicIIStatusCheck::CheckComInkStatus(LPCWSTR printerName, CsicIIOptions options)

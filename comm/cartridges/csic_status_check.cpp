@@ -14,8 +14,10 @@ constexpr int PRINTER_TYPE_WITH_STORED_CODES = 340;
 
 CsicStatusCheck::~CsicStatusCheck()
 {
-    if (m_pChannel)
-        ReleaseChannel(*m_pChannel);
+    if (!m_pChannel)
+        return;
+    StopChannel(true);
+    m_pChannel->CancelAndClose();
 }
 
 CsicCheckResult CsicStatusCheck::CheckPrnStatus(LPCWSTR printerName, bool useRcCode)

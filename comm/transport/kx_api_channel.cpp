@@ -80,6 +80,13 @@ void CKxApiChannel::CloseChannel()
         KXCloseChannel(handle);
 }
 
+void CKxApiChannel::CancelAndClose()
+{
+    if (IsChannelOpen())
+        ReceiveCancel();
+    CloseChannel();
+}
+
 int CKxApiChannel::GetChannelHandle() const
 {
     return std::max(m_hChannel.load(), 0);

@@ -33,6 +33,8 @@ public:
     // Returns the library's result, a handle above 0 when opened; 0 when no channel is selected.
     int OpenChannel();
     void CloseChannel();
+    // Cancels a receive that may be under way first. Does nothing unless the channel is open.
+    void CancelAndClose();
 
     int GetStatus(void* buffer, int* size) { return KXGetStatus(m_hChannel, buffer, size); }
     int Send(ByteSpan data) { return KXSend(m_hChannel, data); }

@@ -1,10 +1,17 @@
 #include "core/config/csic_settings.h"
 
+#include "core/config/app.h"
 #include "core/config/driver_paths.h"
 #include "core/config/ini_file.h"
 #include "core/config/language_module.h"
 #include "core/config/profile_language.h"
 #include "core/config/url_redirect.h"
+
+bool JudgesCartridgesItself()
+{
+    constexpr int FIRST_JUDGING_MODEL_YEAR = 12;
+    return GetApp().m_nModelYear >= FIRST_JUDGING_MODEL_YEAR;
+}
 
 bool IsCsicInfoDlgEnabled(LPCWSTR section, LPCWSTR profileFile)
 {

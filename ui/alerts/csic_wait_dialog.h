@@ -8,7 +8,7 @@ class CCsicWaitDialog : public CCsicWarningFlow
 public:
     explicit CCsicWaitDialog(HWND parent = nullptr);
 
-    // Gives IDOK: send the replacement reset and go on; IDCANCEL: cancel the job; or 16: just go on.
+    // Gives IDOK: send the replacement reset and go on; IDCANCEL: cancel the job; or IDSTCHANGE.
     int DoModal(const CString& printerName, const CString& profileFile, CProgressMeter* meter);
 
     // Both are about the warning dialog, while one runs.
@@ -24,7 +24,6 @@ private:
 
     int OnInitDialog();
     int DispErrorAndSendEXCmd(uint32_t flaggedInks);
-    void Finish(int code) { EndDialog(code); }
 
     CProgressMeter* m_pProgressMeter = nullptr;
 };

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "comm/cartridges/csic_status_check.h"
+#include "ui/alerts/csic_check_window.h"
 #include "ui/alerts/csic_warning_rules.h"
 #include "ui/framework/dialog.h"
 
 #include <optional>
+#include <vector>
 
 class CCsicWarningDlg;
 class CProgressMeter;
+struct CsicWarningForm;
 
 // What the two wait dialogs of the cartridge check share, that of a waiting job and that of the exports. Both stay
 // hidden: at WM_INITDIALOG they read the printer, decide, and run a warning dialog when one is due.
@@ -22,41 +25,38 @@ protected:
         bool hasFY12Form;
     };
 
-    struct Finding
-    {
-        // The cartridges that are not genuine; nothing when no warning is due, or they could not be found out.
-        std::optional<uint32_t> flaggedInks;
-        // The extended check failed for a model that does not go by nation.
-        bool extendedCheckFailed = false;
-    };
-
     CCsicWarningFlow(const Traits& traits, HWND parent);
 
     // Takes today's date. False for an empty printer name.
     bool Initialize(const CString& printerName, const CString& profileFile);
 
     // False when the printer gave no usable status.
-    bool ReadStatus(const CTraceScope& trace, CsicStatusCheck& status);
-    Finding FindFlaggedInks(const CTraceScope& trace, const CsicStatusCheck& status);
-
+    bool ReadStatus(const CTraceScope& trace, CsicStatusCheck& status) const;
+    // Nothing when no warning is due.
+    std::optional<CsicCheckPlan> Plan(const CTraceScope& trace, const CsicStatusCheck& status);
+    // The planned inks whose cartridges are not genuine. Nothing when their chips had to be read, and that failed.
+    std::optional<uint32_t> FindFlaggedInks(const CTraceScope& trace, const CsicStatusCheck& status,
+                                            const CsicCheckPlan& plan) const;
     // Runs the warning dialog of the user's nation and gives its result. A confirmed warning's date is stored.
     int Warn(const CTraceScope& trace, uint32_t flaggedInks, HWND forwardWindow, CProgressMeter* meter);
 
-    CCsicCheck::WindowLoop m_pCheckWindow;
+    // The first code stands. Without a window it does nothing.
+    void Finish(int code) { EndDialog(code); }
+
+    CCsicCheck::WindowLoop m_pCheckWindow = RunInCheckWindow;
     CCsicWarningDlg* m_CsicModalBox = nullptr; // the warning dialog while it runs
 
 private:
     CsicWrType GetWrType(int geoId) const;
-    bool CheckWrTiming(CsicTimeType timeType, uint32_t rcCode) const;
-    bool UsesFY12Form() const;
-    std::optional<uint32_t> ReadChips(const CTraceScope& trace, bool namedInksOnly) const;
-    Finding FindAmongNamedInks(const CTraceScope& trace, const CsicStatusCheck& status, uint32_t rcCode) const;
-    Finding FindAmongAllInks(const CTraceScope& trace, const CsicStatusCheck& status) const;
+    int ReadFY12Switch() const;
+    // In the order in which they are tried.
+    std::vector<const CsicWarningForm*> ChooseForms(const CTraceScope& trace) const;
+    const CsicWarningForm& ChooseSixthForm(const CTraceScope& trace) const;
+    void SaveLastCheck() const;
 
     const Traits m_traits;
     CString m_csPrinterName;
     CString m_csProfileFile;
-    bool m_bMkiwt = false; // the model warns as the user's nation asks
     CsicDate m_today;
     CsicWrType m_wrType;
 };

@@ -2,6 +2,9 @@
 
 // Which warning about cartridges that are not genuine a nation gets, and how often.
 
+#include "comm/status/status_record.h"
+#include "core/config/nation.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -48,8 +51,29 @@ CsicDate ParseCsicDate(std::wstring_view text);
 // In a calendar without leap days.
 int GetDayOfYear(int month, int day);
 
-// Whether a status's RC code asks for the check of some ink: it is 0, or shares a bit with `allColors`.
-bool RcCodeAsksForCheck(uint32_t rcCode, uint32_t allColors);
+// All that the decision depends on.
+struct CsicSituation
+{
+    bool byNation = false; // the model's "MKIWT" switch
+    bool winNT = true;     // other systems know no nation
+    int geoId = NATION_UNKNOWN;
+    uint32_t rcCode = DWORD_NOT_REPORTED; // the inks for which the printer asks for a check; 0 for all
+    uint32_t allColors = 0;
+    CsicDate today;
+    std::optional<CsicDate> lastWarning; // the last that the user confirmed
+};
 
-// Whether the time since the last confirmed warning calls for another. Never for CSICTIMETYPE_DEFAULT.
-bool IsReminderDue(CsicTimeType timeType, const CsicDate& today, const std::optional<CsicDate>& lastWarning);
+// Whether the nation's rule calls for a warning now.
+bool CheckWrTiming(CsicTimeType timeType, const CsicSituation& situation);
+
+// The cartridges that a warning would be about, should they not be genuine.
+struct CsicCheckPlan
+{
+    bool operator==(const CsicCheckPlan&) const = default;
+
+    uint32_t inks = 0;     // as an RC code
+    bool byRcCode = false; // they were chosen by the printer, not by the nation's rule
+};
+
+// Nothing when no warning is due.
+std::optional<CsicCheckPlan> PlanCartridgeCheck(const CsicSituation& situation);

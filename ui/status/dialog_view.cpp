@@ -69,6 +69,7 @@ void CDialogView::Uninitialize()
 {
     for (CStatusViewBase* view : m_views)
         view->Uninitialize();
+    m_InkInfoDlg.CloseWindow();
 }
 
 bool CDialogView::ShowWindow(int command)

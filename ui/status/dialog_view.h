@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/alerts/ink_info_dlg.h"
 #include "ui/status/button_view.h"
 #include "ui/status/dialog_type.h"
 #include "ui/status/ink_tank_view.h"
@@ -89,6 +90,9 @@ public:
     // The help topic of the current tip; negative when there is none.
     int GetTipNumber() const { return m_TipView.GetTipNumber(); }
 
+    // It is closed by Uninitialize, and by a change to any form but the detail one.
+    CInkInfoDlg& GetInkInfoDlg() { return m_InkInfoDlg; }
+
     // For WM_DRAWITEM.
     void OnCommand(int id, const DRAWITEMSTRUCT& item) const;
     // For WM_CTLCOLORSTATIC of IDC_NON_GENUINE_TEXT.
@@ -106,6 +110,7 @@ private:
     UINT ChooseMainButton(const CPrinterStatus& status, const CProgressInfo& progress);
     void UpdateButtons(const CPrinterStatus& status, const CProgressInfo& progress);
 
+    CInkInfoDlg m_InkInfoDlg;
     CStatusView m_StatusView;
     CProgressView m_ProgressView;
     CInkTankView m_InkTankView;

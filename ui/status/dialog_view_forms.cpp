@@ -124,6 +124,8 @@ DialogType CDialogView::ChangeDialogType(DialogType type)
 
     if (IsIconic(m_hWnd))
         ::ShowWindow(m_hWnd, SW_RESTORE);
+    if (type != WMX_DLGTYPE_DETAIL)
+        m_InkInfoDlg.CloseWindow();
     LayoutViews();
     PositionAutoAdjust();
     ShowByDialogType(type);

@@ -10,11 +10,6 @@
 
 namespace
 {
-// The profile's CsicKind.
-constexpr int CSIC_KIND_CODES_FROM_DRIVER = 0;
-constexpr int CSIC_KIND_RECOMMENDING = 2;
-constexpr int CSIC_KIND_RECOMMENDING2 = 3;
-
 template <class Row>
 std::span<const Row> TraceTable(LPCWSTR getter, std::span<const Row> table)
 {
