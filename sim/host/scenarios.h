@@ -9,6 +9,7 @@ namespace sim
 void RunStatusScenario();
 void RunJobScenario();
 void RunMonitorScenario();
+void RunCartridgeScenario();
 
 struct Scenario
 {
@@ -24,5 +25,6 @@ inline constexpr Scenario SCENARIOS[] = {
     {L"job", L"the status window follows a job unseen, pops up for a paper jam and goes with the job", RunJobScenario},
     {L"monitor", L"the monitoring sequence, while the printer prints, runs low on ink and runs out of paper",
      RunMonitorScenario},
+    {L"cartridges", L"the cartridge check, and its warning about ink from another maker", RunCartridgeScenario},
 };
 } // namespace sim
