@@ -58,6 +58,19 @@ void RecordCall(const wchar_t* function, std::initializer_list<std::wstring> arg
     RecordRun({.program = function, .commandLine = line, .paramFile = std::move(details)});
 }
 
+void InstallRecorderAsBrowser()
+{
+    wchar_t host[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, host, MAX_PATH);
+    const std::filesystem::path recorder = std::filesystem::path(host).replace_filename(L"recorder.exe");
+    const std::wstring command = L'"' + recorder.native() + L"\" \"%1\"";
+    for (const std::wstring scheme : {L"http", L"https"})
+    {
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, (scheme + L"\\shell").c_str());
+        RegSetValueW(HKEY_CLASSES_ROOT, (scheme + L"\\shell\\open\\command").c_str(), REG_SZ, command.c_str(), 0);
+    }
+}
+
 std::vector<RecordedRun> ReadRecordedRuns()
 {
     std::vector<RecordedRun> runs;

@@ -25,6 +25,9 @@ bool RecordRun(const RecordedRun& run);
 // joined by "|", as the command line, and the details as the parameter file.
 void RecordCall(const wchar_t* function, std::initializer_list<std::wstring> arguments, std::wstring details = {});
 
+// Makes the recorder the prefix's web browser. The arguments of each of its runs are the address, in quotes.
+void InstallRecorderAsBrowser();
+
 // In the order in which they were logged.
 std::vector<RecordedRun> ReadRecordedRuns();
 
