@@ -17,8 +17,6 @@ CKOAUDFLoader g_usageInfoLoader;
 
 } // namespace
 
-CString g_csTargetKey;
-
 CK_SPxxxxApp& GetApp()
 {
     return g_app;

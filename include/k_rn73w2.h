@@ -302,13 +302,68 @@ BOOL WMXAPI PrGetAppletInfoExBlock(LPCWSTR PrinterName, DWORD dwFirst, DWORD dwC
 /*
  * Ordering pop-ups
  *
- * Offers to order ink and maintenance boxes.
+ * Offers to order ink and maintenance boxes. Each call shows its window on the calling thread and returns when the
+ * window has closed.
  */
+
+/* Ask whether to go on to the ink shop, in a message box whose texts come from hInst, normally the driver's resource
+ * library. They return IDOK or IDCANCEL. The result is IDOK without a question when the model's profile has
+ * "BuyInkMsgDlg" other than 1, when hInst or PrinterName is NULL, and for a printer of another driver. */
+int WMXAPI PrBuyInkMsgDlg(HINSTANCE hInst, LPCWSTR PrinterName);
+int WMXAPI PrBuyInkMsgDlg2(HWND hParent, HINSTANCE hInst, LPCWSTR PrinterName);
+
+#define WMX_BUY_INK_MOBILE 1
+
+/* The same with the question about ordering by mobile phone. The box has a title only when iOption is
+ * WMX_BUY_INK_MOBILE. */
+int WMXAPI PrBuyInkMsgDlgEx(HINSTANCE hInst, LPCWSTR PrinterName, int iOption);
+int WMXAPI PrBuyInkMsgDlg2Ex(HWND hParent, HINSTANCE hInst, LPCWSTR PrinterName, int iOption);
+
+/* What the functions below return, whether or not they showed anything. The trace log tells why they did not. */
+#define WMX_POPUP_DONE 1
+
+/* The ordering program's parameters, as the status window wrote them. Each text may be NULL. The five that describe the
+ * inks count only together; otherwise the printer is asked. */
+typedef struct IoParamInfo2
+{
+    LPCWSTR lpMode;          /* "MENU", "INVITE", "AUTO20", "AUTO10", "AUTO05" or "AUTO00" */
+    LPCWSTR lpDunxRem;       /* for each ink two hexadecimal digits: its level */
+    LPCWSTR lpDunxColor;     /* for each ink two decimal digits: its notification colour */
+    LPCWSTR lpDunxM1;        /* for each ink two hexadecimal digits: its cartridge's code byte */
+    LPCWSTR lpDunxCondition; /* for each ink two hexadecimal digits: its condition */
+    LPCWSTR lpDunxTcode;     /* what to order for each ink, separated by ","; "@" stands for a line break */
+} IoParamInfo2;
+
+/* Has the driver's smart-ordering library offer ink, and records the answer under the printer's per-user key. Unless
+ * the mode contains "MENU" or "INVITE", it does so only when an ink is empty or below its ordering level and the user
+ * has not already ordered. Like the next two it needs the driver's "IO_URL" key. */
+int WMXAPI PrSmrtDunekaPopUp(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID,
+                             IoParamInfo2 Info);
+
+/* Has that library offer a maintenance box, and records whether the user wants to be asked again. It does nothing for a
+ * printer that was never monitored, or while a program of the same name shows this pop-up for the printer. */
+int WMXAPI PrMaintenancePopUp(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID);
+
+/* The newer form of that offer, which records nothing and may be open twice. dwValue is passed on to the library. */
+int WMXAPI PrMaintenancePopUpFY11(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID,
+                                  DWORD dwValue);
+
+/* Shows the package of an ink's cartridge, which the user can print or, where a shop is set up, order. All texts are
+ * required. InkNumber is the ink's index in two digits, and InkStatus "L" (low), "LH" (lower) or "E" (empty), as the
+ * status window passes them to the ink-monitor program. A printer's ink has one such window in all processes. */
+int WMXAPI PrPackagePopUp(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID, LPCWSTR InkNumber,
+                          LPCWSTR InkStatus);
+
+/* Does nothing; drivers that import it still load. */
+int WMXAPI PrDunekaPopUp(void);
 
 /*
  * Promotion
  *
- * The promotion dialogs and the user's consent.
+ * The promotion dialogs and the user's consent. The model's profile value "PromotionDlg" chooses the dialog: 0 none,
+ * 1 the first, 2 the second. The desktop shows one dialog of a kind for a printer, however many processes ask. Answers
+ * are kept under the printer's per-user key, so a printer that was never monitored counts as having declined; consent
+ * to the usage-information service is kept for the machine.
  */
 
 #ifdef __cplusplus

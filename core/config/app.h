@@ -92,8 +92,5 @@ void SetBitmapModule(HMODULE module);
 // The driver key of the printer that was resolved last; the key path for CDatReader look-ups.
 extern CString G_csCommonKey;
 
-// The per-user key of the printer whose package pop-up runs.
-extern CString g_csTargetKey;
-
 // Serialises the process's use of the communication library. The application object initialises and deletes it.
 extern CCritSecLock G_KxapiSection;

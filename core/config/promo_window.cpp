@@ -8,10 +8,15 @@ namespace
 
 HWND FindPromoDlg(LPCWSTR property, UINT titleId, LPCWSTR printer)
 {
-    return FindWindowByProp(property, LoadResourceString(titleId) + L" : " + printer);
+    return FindWindowByProp(property, FormatPromoTitle(LoadResourceString(titleId), printer));
 }
 
 } // namespace
+
+CString FormatPromoTitle(const CString& title, LPCWSTR printer)
+{
+    return title + L" : " + printer;
+}
 
 void ActivatePromoDlg(UINT titleId, UINT title2Id, LPCWSTR printer)
 {

@@ -4,8 +4,6 @@
 #include "ui/framework/gdi.h"
 #include "ui/framework/resource_data.h"
 
-#include <array>
-
 namespace
 {
 constexpr UINT_PTR ANIMATION_TIMER = 20;
@@ -22,15 +20,7 @@ bool NeedsPalette(HDC dc)
 // The colours of a 256-colour bitmap on a 256-colour display, else null.
 UniquePalette PaletteFor(HDC dc, const Dib& dib)
 {
-    if (dib.colorCount != MAX_PALETTE_COLORS || !NeedsPalette(dc))
-        return {};
-    std::array<PALETTEENTRY, MAX_PALETTE_COLORS> colors;
-    for (size_t i = 0; i < colors.size(); ++i)
-    {
-        const auto* color = reinterpret_cast<const RGBTRIPLE*>(&dib.colorTable[i * dib.colorEntrySize]);
-        colors[i] = {color->rgbtRed, color->rgbtGreen, color->rgbtBlue, 0};
-    }
-    return MakePalette(colors);
+    return dib.colorCount == MAX_PALETTE_COLORS && NeedsPalette(dc) ? MakePalette(dib) : UniquePalette();
 }
 } // namespace
 

@@ -47,6 +47,17 @@ UniquePalette MakePalette(std::span<const PALETTEENTRY> colors)
     return UniquePalette(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&palette)));
 }
 
+UniquePalette MakePalette(const Dib& dib)
+{
+    std::vector<PALETTEENTRY> colors;
+    for (size_t i = 0; i < std::min<size_t>(dib.colorCount, MAX_PALETTE_COLORS); ++i)
+    {
+        const auto* color = reinterpret_cast<const RGBTRIPLE*>(&dib.colorTable[i * dib.colorEntrySize]);
+        colors.push_back({color->rgbtRed, color->rgbtGreen, color->rgbtBlue, 0});
+    }
+    return colors.empty() ? UniquePalette() : MakePalette(colors);
+}
+
 int FontHeightForPoints(HDC dc, int points)
 {
     return -MulDiv(points, GetDeviceCaps(dc, LOGPIXELSY), POINTS_PER_INCH);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/handles.h"
+#include "ui/framework/dib.h"
 
 #include <windows.h>
 #include <initializer_list>
@@ -119,6 +120,8 @@ private:
 
 constexpr size_t MAX_PALETTE_COLORS = 256;
 UniquePalette MakePalette(std::span<const PALETTEENTRY> colors);
+// Of a bitmap's colour table; null when it has none.
+UniquePalette MakePalette(const Dib& dib);
 
 // The height, as CreateFont takes it, of a font of that point size.
 int FontHeightForPoints(HDC dc, int points);

@@ -15,6 +15,13 @@ bool CWndObject::SetWindowText(LPCWSTR text) const
     return m_hWnd && ::SetWindowTextW(m_hWnd, text);
 }
 
+bool CWndObject::SetResourceText(UINT id, HMODULE module) const
+{
+    const CString text = LoadResourceString(id, module);
+    SetWindowText(text);
+    return !text.IsEmpty();
+}
+
 CString CWndObject::GetWindowText() const
 {
     if (!m_hWnd)

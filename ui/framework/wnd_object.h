@@ -21,6 +21,8 @@ public:
 
     bool SetWindowText(LPCWSTR text) const;
     CString GetWindowText() const;
+    // Sets a string of that module, or of the default one, as the text. False when the string is missing.
+    bool SetResourceText(UINT id, HMODULE module = nullptr) const;
 
     // Both give what their Windows namesakes give: whether the window was visible, or disabled, before.
     bool ShowWindow(int command) const;
