@@ -116,6 +116,9 @@ bool CDetail::OnPrivateMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_USERDETAIL:
         OnUserDetail();
         return true;
+    case WM_KXSENDREV:
+        OnKxSendRev(static_cast<int>(wParam), lParam);
+        return true;
     case WM_PROGRESSIF_STATUS:
         OnProgressIFStatus(wParam, lParam);
         return true;

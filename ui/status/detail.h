@@ -9,6 +9,7 @@
 #include "core/config/model_api.h"
 #include "core/config/registry_key.h"
 #include "core/config/window_registry.h"
+#include "ui/alerts/job_reset.h"
 #include "ui/framework/dialog.h"
 #include "ui/status/dialog_view.h"
 #include "ui/status/progress_info.h"
@@ -181,7 +182,17 @@ private:
     void FollowJob(const PM_JOB_INFO& job, const CTraceScope& trace);
     void ResetJobViews();
 
-    // Waiting jobs and command replies
+    // Commands and their replies: detail_commands.cpp
+    // Queues the job reset. Unless forced, only when the printer works on the window's job.
+    bool SendResetCommand(bool force);
+    bool IsPrinterWorkingOn(const ResetTarget& target, const CTraceScope& trace) const;
+    bool NeedsJobNameCheck(DWORD jobId, const CTraceScope& trace) const;
+    // The user has cancelled the job on the printer.
+    void CancelPrintingData(DialogType type);
+    void OnKxSendRev(int channelHandle, int result);
+    void OnCartridgeCodesReply(ByteSpan reply);
+    void OnAppletReply(ByteSpan reply);
+    void OnResetReply(ByteSpan reply, int result);
 
     // Buttons
 
@@ -226,7 +237,7 @@ private:
     std::unique_ptr<CKxCmdChnl> m_pResetChannel;
     std::unique_ptr<CKxCmdChnl> m_pIaChannel;
     std::unique_ptr<CKxCmdChnl> m_pAppletChannel;
-    int m_iResetCount = 0;
+    CJobReset m_JobReset;
     int m_iIaRequestCount = 0;
     int m_iAppletRequestCount = 0;
     int m_iLastIaRealStatus = STATUSNO_UNKNOWN; // the status for which the cartridges were last asked

@@ -50,7 +50,9 @@ void CDetail::OnOK()
     case IDS_INK_CANCEL:
     case IDS_INK_STOPRESET:
         m_DialogView.EnableMainButtons(false);
-        if (!m_pPrinterStatus || m_pPrinterStatus->ClassValue() == 0)
+        if (m_pPrinterStatus && m_pPrinterStatus->ClassValue() != 0)
+            SendResetCommand(true);
+        else
             m_pCommandChannel->RequestStop();
         StopJob();
         break;

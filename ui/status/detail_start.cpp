@@ -12,6 +12,8 @@
 #include "core/config/model_info.h"
 #include "core/config/monitoring_targets.h"
 #include "core/config/polling_intervals.h"
+#include "core/config/serial_cache.h"
+#include "ui/alerts/ink_popup_dlg.h"
 #include "ui/status/resource_ids.h"
 
 namespace
@@ -173,6 +175,11 @@ bool CDetail::TakePlace()
 
 void CDetail::HandOver(HWND holder)
 {
+    // The holder has made way for a pop-up, and is not to come forward.
+    if (m_iDialogType != WMX_DLGTYPE_ZMODE && (CInitialFillDlg::CheckInitiallFillPopup(m_csPrinterName) ||
+                                               CBkPrintModeDlgApop::CheckBPM_APopup(m_csPrinterName)))
+        return;
+
     switch (m_iDialogType)
     {
     case WMX_DLGTYPE_POPUP:
@@ -319,7 +326,7 @@ void CDetail::ReadSerialIdSize()
 {
     if (KOAUDFRegistry::Initialize(KOAUDF_BY_PRINTER, m_csPrinterName) == KOAUDF_FAILED)
         return;
-    const CKOAUDFRegistryKey key(HKEY_LOCAL_MACHINE, FormatString(L"SOFTWARE\\KOLVE\\PRINTER\\%s\\%s",
-                                                                  GetApp().m_BaseInfo.m_csDriverName, m_csPrinterName));
-    m_dwSerialIdSize = key.GetValueSize(L"SerialID_Data") != 0 ? key.GetValueSize(L"SerialID_Kind") : 0;
+    const CKOAUDFRegistryKey key(HKEY_LOCAL_MACHINE,
+                                 GetSerialCacheKey(GetApp().m_BaseInfo.m_csDriverName, m_csPrinterName));
+    m_dwSerialIdSize = key.GetValueSize(REG_VALUE_SERIAL_DATA) != 0 ? key.GetValueSize(REG_VALUE_SERIAL_KIND) : 0;
 }

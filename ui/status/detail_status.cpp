@@ -147,6 +147,8 @@ bool CDetail::TakeStoredStatus()
     if (!decoded)
         ReplaceStatus(BuildPlaceholder());
     EndGracePeriod();
+    if (const CStatusBuff* record = decoded ? m_pPrinterStatus->GetStatusBuff() : nullptr; record && record->m_bCancel)
+        CancelPrintingData(GetDialogType());
     return true;
 }
 
