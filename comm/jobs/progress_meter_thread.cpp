@@ -173,6 +173,9 @@ void CProgressMeter::ProgressMeterProc(CKomaClient& client, DWORD winJobId)
     ReceiveJobInfo(client, winJobId);
     while (client.KOMA_TestJob(m_hProgMeterIF, m_dwJobId) && !m_bThreadAbort)
         Rest(UpdateProgress(client, winJobId, trace) ? POLL_INTERVAL_MS : RETRY_INTERVAL_MS);
+    // A window may cancel the job and end in one go.
+    if (m_bThreadAbort)
+        SendJobCommand(client, winJobId);
     client.KOMA_EndProgress(m_hProgMeterIF, m_dwJobId);
 }
 

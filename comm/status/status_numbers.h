@@ -43,6 +43,12 @@ enum SimpleStatus : int32_t
     SIMPLE_STATUS_SERVICE = 16,
 };
 
+// The printer goes on printing with these.
+constexpr bool IsSupplyWarning(int realStatus)
+{
+    return realStatus == STATUSNO_INK_LOW || realStatus == STATUSNO_BOX_NEARLY_FULL;
+}
+
 constexpr bool IsCommunicationError(int realStatus)
 {
     return realStatus == STATUSNO_COMM_ERROR || realStatus == STATUSNO_GET_STATUS_ERROR ||

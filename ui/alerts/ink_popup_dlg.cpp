@@ -116,7 +116,8 @@ void CInkPopUpDlg::OnInitDialog() const
     SetTexts();
     if (!m_bOfferStop)
         DisableStopBtn();
-    ShowWindow(SW_SHOWNORMAL);
+    if (!IsEnding())
+        ShowWindow(SW_SHOWNORMAL);
 }
 
 bool CInkPopUpDlg::OnCommand(int id)

@@ -9,10 +9,10 @@
 class CJobWaitDlg : public CModelessDialog
 {
 public:
-    // The status window, which is told of a new wait.
-    void SetForwardWindow(HWND window) { m_hForwardWnd = window; }
-
     void EndDialog(int code) override;
+
+    // The status window, which is told of a new wait.
+    HWND m_hForwardWnd = nullptr;
 
 protected:
     // The codes with which the dialog ends when the job changes under it.
@@ -36,7 +36,6 @@ protected:
     virtual bool OnCommand(int id) = 0;
     virtual bool OnMessage(UINT message, WPARAM wParam) = 0;
 
-    HWND m_hForwardWnd = nullptr;
     CProgressMeter* m_pProgressIFTask = nullptr;
 
 private:

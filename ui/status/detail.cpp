@@ -122,6 +122,9 @@ bool CDetail::OnPrivateMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PROGRESSIF_STATUS:
         OnProgressIFStatus(wParam, lParam);
         return true;
+    case WM_PROGRESSIF_WAIT:
+        OnProgressIFWait(lParam);
+        return true;
     case WM_RESULT_KXDEVICEID:
         OnResultKXDeviceID(static_cast<int>(wParam));
         return true;

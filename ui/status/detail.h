@@ -22,6 +22,9 @@
 #include <memory>
 #include <span>
 
+class CCsicWaitDialog;
+class CInkPopUpDlg;
+
 // Why the status is taken up again: the wParam of WM_UPDATESTATUS.
 enum CallReason : int
 {
@@ -77,6 +80,15 @@ private:
         EXCLUSIVE_POPUP_NONE = 0,
         EXCLUSIVE_POPUP_WITH_STOP = 1, // opened in place of the pop-up form while no job waited
         EXCLUSIVE_POPUP_WITHOUT_STOP = 2,
+    };
+
+    // What has become of one wait reason.
+    enum class WaitOutcome
+    {
+        Answered,     // it is cleared, and the next one is taken
+        Left,         // the job is stopped, or the alert went unanswered; no further reason is taken
+        Deferred,     // it is taken up again when the error that is showing has gone
+        AlertRunning, // an earlier call is still at it
     };
 
     // Messages, and what all the files share: detail.cpp
@@ -182,6 +194,34 @@ private:
     void FollowJob(const PM_JOB_INFO& job, const CTraceScope& trace);
     void ResetJobViews();
 
+    // A job that waits for the user: detail_waits.cpp
+    void OnProgressIFWait(DWORD jobId);
+    // Takes the job's reasons in turn, and gives the outcome of the last.
+    WaitOutcome AnswerWaits(DWORD jobId, const CTraceScope& trace);
+    WaitOutcome AnswerWait(KOM_WAIT reason, DWORD jobId, const CTraceScope& trace);
+    WaitOutcome AnswerCartridgeCheck();
+    WaitOutcome AnswerDoubleSides(KOM_WAIT reason, DWORD jobId, const CTraceScope& trace);
+    WaitOutcome AnswerBlackInkSave(DWORD jobId);
+    WaitOutcome AnswerBlackPrintMode(KOM_WAIT reason, const CTraceScope& trace);
+    // The dialog's end code; nothing when it was closed with a window under it, unanswered.
+    template <typename Dialog, typename... Arguments>
+    std::optional<int> RunAlert(Dialog& dialog, const Arguments&... arguments);
+    // For the alerts that cancel the job themselves.
+    WaitOutcome ContinueOrStop(std::optional<int> code);
+    bool DefersToError(const CTraceScope& trace) const;
+    // Shows or hides the alert that is running, if any.
+    void ShowAlert(bool show) const;
+    void PressStop();
+
+    // The black-print-mode and initial-fill pop-ups: detail_popups.cpp
+    // Opens or ends them as the status asks. Gives the form to take in place of `type`.
+    DialogType ExclusiveErrPopUp(const CPrinterStatus* status, DialogType type);
+    DialogType OpenPopUp(const CPrinterStatus& status, DialogType type, const CTraceScope& trace);
+    DialogType WithdrawPopUp(DialogType type, const CTraceScope& trace);
+    // Gives what RunAlert does.
+    std::optional<int> RunPopUp(CInkPopUpDlg& popUp, const CPrinterStatus& status, bool offerStop,
+                                const CTraceScope& trace);
+
     // Commands and their replies: detail_commands.cpp
     // Queues the job reset. Unless forced, only when the printer works on the window's job.
     bool SendResetCommand(bool force);
@@ -254,9 +294,16 @@ private:
     // A job that waits for the user.
     bool m_bDispWaitDlg = false; // its reasons are being dealt with
     UINT_PTR m_hWaitTimer = 0;
-    DWORD m_dwDeferredJobId = 0; // the job for which that timer is armed
-    HWND m_hWaitDlg = nullptr;   // registered through WM_SETWAITDLG
+    DWORD m_dwDeferredJobId = 0;               // the job for which that timer is armed
+    HWND m_hWaitDlg = nullptr;                 // registered through WM_SETWAITDLG
+    CModelessDialog* m_pAlertDlg = nullptr;    // while one runs, other than the double-sided dialog
+    CCsicWaitDialog* m_pCsicWaitDlg = nullptr; // the same, when it is the cartridge check
+
+    // The pop-up that stands in for the window.
+    CInkPopUpDlg* m_pPopUp = nullptr; // while it runs
     ExclusivePopUpState m_iExclusivePopUpState = EXCLUSIVE_POPUP_NONE;
+    bool m_bPopUpShown = false; // it is not opened again until the status has changed
+    int m_iPopUpStatus = STATUSNO_NONE;
 
     // The buttons.
     CString m_csSupportUrl;

@@ -25,12 +25,6 @@ int RealStatusOf(const CPrinterStatus* status)
     return status ? status->RealStatusNo() : STATUSNO_NONE;
 }
 
-// The printer goes on printing with these.
-bool IsSupplyWarning(int realStatus)
-{
-    return realStatus == STATUSNO_INK_LOW || realStatus == STATUSNO_BOX_NEARLY_FULL;
-}
-
 JobActivity GetJobActivity(const CProgressInfo& progress, const CProgressMeter& meter)
 {
     if (progress.IsValid() && !progress.IsCompleted())
@@ -126,6 +120,7 @@ DialogType CDetail::CheckDialogCondition(std::shared_ptr<CPrinterStatus> status,
                                         .inkOrderBusy = m_bInkOrderBusy});
     CheckWaitingJob(status.get(), statusChanged());
     troubleshootAtOnce(TROUBLESHOOT_INK_CHANGE_AT_ONCE);
+    type = ExclusiveErrPopUp(status.get(), type);
     if (IsEnding())
         return WMX_DLGTYPE_NONE;
 
