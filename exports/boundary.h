@@ -17,6 +17,13 @@ auto GuardExport(decltype(std::declval<Body&>()()) failureResult, Body body) noe
     }
 }
 
+// Sets the outputs that the caller asked for to zero or null, so that every failure leaves them defined.
+template <typename... Outputs>
+void ClearOutputs(Outputs*... outputs) noexcept
+{
+    ((outputs ? void(*outputs = {}) : void()), ...);
+}
+
 // For an export without a result.
 template <typename Body>
 void GuardExport(Body body) noexcept

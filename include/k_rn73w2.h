@@ -228,6 +228,32 @@ int WMXAPI PrCheckGenuineCartridge2W(LPCWSTR lpFriendlyName, WMX_CSIC_RESULT* lp
 #define WMX_DEVICE_NO_REPLY_SIZE (-64)
 #define WMX_DEVICE_EXCEPTION (-99) /* the communication library faulted, or the query was broken off */
 
+/* Reads the printer's raw status reply, once the printer has turned out to be the driver's model. The name is ANSI
+ * text. Returns the size of the reply, which is followed by a zero byte; or 0 (the printer has nothing to report) or a
+ * failure, with NULL. Free the reply with PrReleasePrinterStatus. */
+int WMXAPI PrGetPrinterStatus(LPCSTR PrinterName, BYTE** ppStatus);
+
+#define WMX_GENUINE_UNKNOWN 0
+#define WMX_GENUINE_NO 1 /* at least one cartridge is not genuine */
+#define WMX_GENUINE_YES 2
+
+/* The same, on a worker thread that the call waits for. Unless pGenuine is NULL the cartridges are judged too, as those
+ * of the process's model (see "Per-model values"), and it receives a WMX_GENUINE_ value. */
+int WMXAPI PrGetPrinterStatus2(LPCWSTR PrinterName, BYTE** ppStatus, BYTE* pGenuine);
+
+/* The same on the caller's thread, with the caller's open printer or NULL. It first waits a second when another such
+ * call for the printer is running in any process, and for as long as a program keeps the DWORD in the mapping
+ * "PrGetPrintSt3_<printer name, with / for each backslash>" other than 0. */
+int WMXAPI PrGetPrinterStatus3(LPCWSTR PrinterName, BYTE** ppStatus, BYTE* pGenuine, HANDLE hPrinter);
+
+/* Like PrGetPrinterStatus2, but bit i of *pMask is set when the cartridge of ink i is not genuine. Returns the number
+ * of inks, 0 when the cartridges were not judged (as with a NULL pMask), or WMX_DEVICE_NO_THREAD. Whatever the result,
+ * free the status. */
+int WMXAPI PrGetGenuineCartridge(LPCWSTR PrinterName, BYTE** ppStatus, DWORD* pMask);
+
+/* Ignores NULL. */
+void WMXAPI PrReleasePrinterStatus(BYTE* pStatus);
+
 /* Reads the model from the printer's device ID. *pSize counts characters, and the whole buffer is cleared first.
  * Returns 1, or 0 on failure; when the buffer was too small, *pSize is the size needed. Ask for that with NULL and 0.
  */

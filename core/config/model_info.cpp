@@ -111,6 +111,11 @@ int CreateManagerForPrinter(std::optional<HANDLE> handle, LPCWSTR printer)
     if (HasManager())
         return MODEL_INFO_OK;
 
+    // A question about another printer must not take the process from the one that it works with.
+    CBaseInfo& base = GetApp().m_BaseInfo;
+    if (base.IsEnablePrnInfo() == BASEINFO_COMPLETE && base.m_csPrinterName.CompareNoCase(printer) != 0)
+        return CreatePrinterDependInfoManager();
+
     const CString driver = handle ? GetPrinterDriverNameByHandle(*handle) : GetPrinterDriverName(printer);
     if (driver.IsEmpty())
         return MODEL_INFO_FAILED;
@@ -127,7 +132,6 @@ int CreateManagerForPrinter(std::optional<HANDLE> handle, LPCWSTR printer)
         handle ? GetBmpResPathByHandle(*handle, driver, model, printer) : GetBmpResPath(driver, model, printer);
     trace.Write(L"csBmpResPath = %s\n", library);
 
-    CBaseInfo& base = GetApp().m_BaseInfo;
     base.m_csPrinterName = printer;
     base.m_csDriverName = driver;
     base.m_csModelID = model;

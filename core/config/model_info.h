@@ -150,7 +150,7 @@ constexpr int MODEL_INFO_NO_MEMORY = -73;
 constexpr int MODEL_INFO_FAILED = -99;
 
 // Each gives a MODEL_INFO_ code and does nothing when the manager exists. The forms that name a printer first store
-// its names and its per-model library's path in the base information.
+// its names and its per-model library's path in the base information, unless that is complete for another printer.
 int CreatePrinterDependInfoManager();
 int CreatePrinterDependInfoManager(LPCWSTR printerName);
 int CreatePrinterDependInfoManager(HANDLE printer, LPCWSTR printerName);
