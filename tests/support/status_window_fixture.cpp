@@ -30,6 +30,24 @@ int StatusWindowTest::StartView(int type, const Bytes& request) const
     return sim::StartView(EXPORTED(PrStartView), m_sample, type, request);
 }
 
+std::optional<int> StatusWindowTest::StartViewElsewhere(int type, const std::optional<sim::PrintJob>& job)
+{
+    std::wstring command = L"start_view.exe " + std::to_wstring(type) + (job ? L" " + std::to_wstring(job->Id()) : L"");
+    STARTUPINFOW startup = {.cb = sizeof startup};
+    PROCESS_INFORMATION started = {};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &startup,
+                        &started))
+        return std::nullopt;
+
+    const UniqueHandle process(started.hProcess);
+    const UniqueHandle thread(started.hThread);
+    DWORD result = 0;
+    if (WaitForSingleObject(process.get(), DEADLINE_MS) == WAIT_OBJECT_0 && GetExitCodeProcess(process.get(), &result))
+        return result;
+    TerminateProcess(process.get(), EXIT_FAILURE);
+    return std::nullopt;
+}
+
 bool StatusWindowTest::Open(int type, const Bytes& request)
 {
     m_call.emplace([=, this] { return StartView(type, request); });
@@ -73,6 +91,12 @@ void StatusWindowTest::Settle() const
     const Unique<HHOOK, UnhookWindowsHookEx> hook(SetWindowsHookExW(WH_GETMESSAGE, watch, nullptr, m_call->ThreadId()));
     m_window.Post(WM_NULL, MARK);
     EXPECT_TRUE(WaitUntil([this] { return fetched || !m_window; })) << "The window takes no messages";
+}
+
+void StatusWindowTest::SendRequest(const Bytes& request) const
+{
+    const COPYDATASTRUCT copy = {.cbData = request.size(), .lpData = const_cast<uint8_t*>(request.data())};
+    m_window.Send(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
 }
 
 std::optional<int> StatusWindowTest::Close() const

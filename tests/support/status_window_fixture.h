@@ -32,6 +32,9 @@ protected:
     // Calls PrStartView on this thread: for a request that is handed over or refused.
     int StartView(int type, const Bytes& request = {}) const;
 
+    // The same in another process, for the four-ink printer; nothing when that does not end.
+    static std::optional<int> StartViewElsewhere(int type, const std::optional<sim::PrintJob>& job = {});
+
     // Calls it on a thread of its own, and waits until the window, hidden or not, takes messages. False when the
     // call returns instead.
     [[nodiscard]] bool Open(int type = WMX_VIEW_DETAIL, const Bytes& request = {});
@@ -44,6 +47,9 @@ protected:
     [[nodiscard]] testing::AssertionResult WaitForStatus(LPCWSTR headline) const;
     // Until the window has dealt with what was posted to it before, or runs a dialog's loop over it.
     void Settle() const;
+
+    // Hands the window a request block, as another process would.
+    void SendRequest(const Bytes& request) const;
 
     // Waits for PrStartView to return; nothing when it does not.
     std::optional<int> Result() const { return m_call->Result(); }

@@ -64,6 +64,15 @@ UniqueBitmap CaptureWhenSteady(HWND window)
     return shot;
 }
 
+// Wine's work area is taller than its screen, and a copy that reaches beyond the screen is all black.
+void RaiseIntoView(HWND window)
+{
+    RECT place = {};
+    GetWindowRect(window, &place);
+    const LONG top = std::min<LONG>(place.top, GetSystemMetrics(SM_CYSCREEN) - Height(place));
+    SetWindowPos(window, HWND_TOP, place.left, top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 bool IsDialog(HWND window)
 {
     return MAKEINTATOM(GetClassWord(window, GCW_ATOM)) == WC_DIALOG;
@@ -141,7 +150,7 @@ bool Window::Screenshot(LPCWSTR name, LPCWSTR folder) const
 {
     if (!IsVisible())
         return false;
-    SetWindowPos(m_handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RaiseIntoView(m_handle);
     RedrawWindow(m_handle, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 
     const CString place = sim::BuildPath(folder).c_str();
