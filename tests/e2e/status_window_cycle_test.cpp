@@ -88,6 +88,7 @@ TEST_F(StatusCycle, WatchdogDropsAStatusThatIsNoLongerRead)
         CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4, L"K_WMXS_Sample Inkjet 400"));
     PrinterKey().SetDWORD(L"ComStatus", 5);
     EXPECT_EQ(HeadlineAfter(WM_UPDATESTATUS, BY_WATCHDOG), L"The printer is offline");
+    EXPECT_EQ(HeadlineAfter(WM_RESULT_KXDEVICEID, -3), L"The printer's status cannot be read");
 }
 
 TEST_F(StatusCycle, GracePeriodHidesCommunicationErrorsUntilItsTimerOrAGoodRead)

@@ -4,26 +4,42 @@
 #include "tests/support/status_window_fixture.h"
 
 #include <process.h>
-#include <tlhelp32.h>
 
 #include <algorithm>
-#include <set>
+#include <mutex>
 
 namespace
 {
 constexpr int QUIT_CODE = 77;
 
-std::set<DWORD> OwnThreads()
+// The threads that the DLL has started.
+struct
 {
-    std::set<DWORD> threads;
-    const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-    THREADENTRY32 entry = {.dwSize = sizeof entry};
-    for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry))
+    std::mutex lock;
+    std::vector<UniqueHandle> started;
+    size_t failing = SIZE_MAX;
+} g_threads;
+
+uintptr_t BeginThread(void* security, unsigned stack, unsigned(WINAPI* body)(void*), void* argument, unsigned flags,
+                      unsigned* id)
+{
+    const std::lock_guard lock(g_threads.lock);
+    if (g_threads.started.size() == g_threads.failing)
     {
-        if (entry.th32OwnerProcessID == GetCurrentProcessId())
-            threads.insert(entry.th32ThreadID);
+        g_threads.failing = SIZE_MAX;
+        return 0;
     }
-    return threads;
+    const uintptr_t thread = _beginthreadex(security, stack, body, argument, flags, id);
+    g_threads.started.emplace_back(OpenThread(SYNCHRONIZE, FALSE, *id));
+    return thread;
+}
+
+size_t CountRunningThreads()
+{
+    const std::lock_guard lock(g_threads.lock);
+    return std::ranges::count_if(g_threads.started, [](const UniqueHandle& thread) {
+        return WaitForSingleObject(thread.get(), 0) == WAIT_TIMEOUT;
+    });
 }
 
 struct Way
@@ -51,7 +67,7 @@ protected:
     void EndAndExpectNothingLeft(const Way& way)
     {
         SCOPED_TRACE(way.name);
-        EXPECT_GT(OwnThreads().size(), m_threadsBefore.size() + 1);
+        EXPECT_GT(CountRunningThreads(), 0u);
         way.end(m_window);
         for (const UINT message : {WM_USERDETAIL, WM_PROGRESSIF_STATUS, WM_PROGRESSIF_WAIT, WM_RESULT_KXSTATUS,
                                    WM_RESULT_KXDEVICEID, WM_UPDATESTATUS, WM_KXSENDREV})
@@ -66,8 +82,8 @@ protected:
         EXPECT_FALSE(m_window);
         EXPECT_EQ(sim::library::OpenChannels(), 0);
         EXPECT_EQ(sim::library::Initializations(), 0);
-        // A thread that has been waited for may be listed a moment longer.
-        EXPECT_TRUE(test::WaitUntil([this] { return std::ranges::includes(m_threadsBefore, OwnThreads()); }));
+        EXPECT_EQ(CountRunningThreads(), 0u);
+        g_threads.started.clear();
         for (const LPCWSTR file : {sim::RESOURCE_LIBRARY, sim::COMMUNICATION_LIBRARY, KOMA_DEFAULT_LIBRARY})
             EXPECT_EQ(GetModuleHandleW(file), nullptr) << ToAnsi(file);
         for (const CString event : {L"WatchDogPeriodEvent_", L"SelWrongPrEvent_", L"WASTEPAD_EVENT_"})
@@ -75,7 +91,7 @@ protected:
         EXPECT_FALSE(UniqueHandle(OpenFileMappingW(FILE_MAP_READ, FALSE, L"WmxV7MapFile_Ink")));
     }
 
-    const std::set<DWORD> m_threadsBefore = OwnThreads();
+    const sim::ImportRedirect m_threadStarts{m_dll.Module(), "_beginthreadex", &BeginThread};
 };
 
 TEST_F(StatusWindowEnd, AsSoonAsItHasOpened)
@@ -96,10 +112,7 @@ TEST_F(StatusWindowEnd, WhileACommandWaitsForASilentPrinter)
         sim::library::ClearRecord();
         ASSERT_TRUE(OpenReady());
         ASSERT_TRUE(test::WaitUntil([] { return !sim::library::Calls(sim::Kx::Receive).empty(); }));
-        Sleep(1500);
-        const DWORD start = GetTickCount();
         EndAndExpectNothingLeft(way);
-        printf("%s %lu\n", way.name, GetTickCount() - start);
     }
 }
 
@@ -155,17 +168,10 @@ TEST_F(StatusWindowEnd, CallersQuitIsPassedOnAndItsOwnIsNot)
 
 TEST_F(StatusWindowEnd, WhenOneOfItsThreadsDoesNotStart)
 {
-    static int threadsLeft;
-    const auto beginThread = [](void* security, unsigned stack, unsigned(WINAPI * body)(void*), void* argument,
-                                unsigned flags, unsigned* id) -> uintptr_t {
-        return threadsLeft-- == 0 ? 0 : _beginthreadex(security, stack, body, argument, flags, id);
-    };
-    const sim::ImportRedirect redirect(m_dll.Module(), "_beginthreadex", +beginThread);
-
     // It does without its watchdog, but needs the status thread and the four command channels.
-    for (int failing = 0; failing <= 5; ++failing)
+    for (size_t failing = 0; failing <= 5; ++failing)
     {
-        threadsLeft = failing;
+        g_threads.failing = failing;
         EXPECT_EQ(Open(), failing == 0) << failing;
         EXPECT_EQ(Close(), 0);
         ExpectNothingLeft();

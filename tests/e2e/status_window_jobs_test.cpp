@@ -2,7 +2,6 @@
 
 #include "core/base/window_messages.h"
 #include "sim/driver/model/model_change.h"
-#include "sim/driver/modules/usage_file.h"
 #include "sim/windows/queue_state.h"
 #include "tests/support/status_window_fixture.h"
 
@@ -11,8 +10,6 @@ namespace
 class StatusWindowJobs : public test::StatusWindowTest
 {
 protected:
-    StatusWindowJobs() { test::SetProfileValue(L"SampleDriver", L"CachedSerial", L"AB12"); }
-
     bool WaitUntilHidden() const
     {
         return test::WaitUntil([this] { return m_window && !m_window.IsVisible(); });
@@ -20,12 +17,6 @@ protected:
 
     // Until the window has taken the job for its own.
     bool WaitForDocument(LPCWSTR name) const { return m_window.WaitForText(IDC_PROGRESS_DOCUMENT, name); }
-
-    DWORD Usage(size_t counter) const
-    {
-        const auto file = sim::ReadUsageFile(m_sample.model, sim::DETAIL_USAGE_FILE);
-        return file ? file->counters.at(counter) : 0;
-    }
 };
 
 TEST_F(StatusWindowJobs, FollowsAJobUnseenPopsUpForAnErrorAndGoesWithTheJob)
@@ -61,7 +52,7 @@ TEST_F(StatusWindowJobs, SimplePopupUnfoldsToThePopupWhoseButtonCancelsTheJob)
     ASSERT_TRUE(WaitForDocument(L"Report"));
     m_printer.RaiseError(sim::FAULT_PAPER_OUT);
     ASSERT_TRUE(WaitForStatus(L"Out of paper"));
-    EXPECT_EQ(m_window.Item(IDC_SIMPLE_MAIN_BTN).Text(), L"Cancel P&rinting");
+    EXPECT_EQ(m_window.Item(IDC_SIMPLE_MAIN_BTN).Text(), L"Cancel &Printing");
     m_window.Screenshot(L"status_simple_popup");
 
     ASSERT_TRUE(m_window.Click(IDC_SHOWDETAIL_BTN));

@@ -1,8 +1,6 @@
 // The forms of the status window, its place, and the calls that open none.
 
-#include "core/base/window_messages.h"
 #include "core/config/printer_handle.h"
-#include "sim/driver/modules/usage_file.h"
 #include "sim/driver/start_view.h"
 #include "tests/support/status_window_fixture.h"
 #include "ui/framework/gdi.h"
@@ -20,7 +18,8 @@ protected:
     {
         ASSERT_TRUE(PrinterKey().IsOpen());
         int outputs[5];
-        EXPORTED(PrMonitoringStart)(nullptr, m_sample.name, m_sample.driver, m_sample.port, m_sample.model, L"", L"", {});
+        EXPORTED(PrMonitoringStart)
+        (nullptr, m_sample.name, m_sample.driver, m_sample.port, m_sample.model, L"", L"", {});
         EXPORTED(PrGetChannel)(nullptr);
         EXPORTED(PrGetStatus)(0, &outputs[0], &outputs[1], &outputs[2], &outputs[3], &outputs[4]);
         EXPORTED(PrMonitoringEnd)();
@@ -43,12 +42,6 @@ protected:
     }
 
     RECT Place() const { return CWndObject(m_window.Handle()).GetRectInParent(); }
-
-    DWORD Usage(size_t counter) const
-    {
-        const auto file = sim::ReadUsageFile(m_sample.model, sim::DETAIL_USAGE_FILE);
-        return file ? file->counters.at(counter) : 0;
-    }
 };
 
 TEST_F(StatusWindow, DetailFormFollowsThePrinter)
@@ -88,7 +81,6 @@ TEST_F(StatusWindow, DetailFormFollowsThePrinter)
 
 TEST_F(StatusWindow, SimpleFormUnfoldsToTheDetailsForGood)
 {
-    test::SetProfileValue(L"SampleDriver", L"CachedSerial", L"AB12");
     test::SetProfileValue(m_sample.model, L"EnableSimpleStatus", L"1");
     ASSERT_TRUE(OpenReady());
     EXPECT_EQ(PrinterKey().GetDWORD(L"EnableSimpleStatus", 0), 1u);
@@ -162,20 +154,17 @@ TEST_F(StatusWindow, PopupShowsTheStoredErrorAtOnceAndGoesWithIt)
 
 TEST_F(StatusWindow, PopupNamesTheStoredFailure)
 {
-    // While the monitoring program follows a job, what it has stored stands.
-    const UniqueHandle monitor(
-        CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4, L"K_WMXS_Sample Inkjet 400"));
     const std::pair<DWORD, LPCWSTR> states[] = {
         {0, L"does not answer"}, {3, L"is not available"}, {4, L"cannot be read"}, {5, L"is offline"}};
     for (const auto& [state, headline] : states)
     {
         PrinterKey().SetDWORD(L"ComStatus", state);
+        // So the first status stands.
+        sim::library::Hold(sim::Kx::GetDeviceID);
         ASSERT_TRUE(Open(WMX_VIEW_POPUP));
-        EXPECT_NE(test::GetHeadline(m_window).Find(headline), -1) << state;
-        m_window.Post(WM_RESULT_KXDEVICEID, state == 0 ? -1 : 1 - state);
-        Settle();
         EXPECT_TRUE(WaitForStatus(headline));
-        EXPECT_EQ(Close(), 0);
+        sim::library::Heal();
+        EXPECT_EQ(Result(), 0);
     }
 }
 

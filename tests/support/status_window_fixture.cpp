@@ -1,6 +1,7 @@
 #include "tests/support/status_window_fixture.h"
 
 #include "core/config/monitoring_targets.h"
+#include "sim/driver/modules/usage_file.h"
 #include "sim/driver/start_view.h"
 
 namespace test
@@ -9,6 +10,8 @@ namespace test
 StatusWindowTest::StatusWindowTest(const sim::SamplePrinter& sample) : m_sample(sample), m_printer(sample.name)
 {
     UsePrinter(sample);
+    // Usage is counted only for a printer whose serial number is known.
+    SetProfileValue(L"SampleDriver", L"CachedSerial", L"AB12");
 }
 
 StatusWindowTest::~StatusWindowTest()
@@ -110,6 +113,12 @@ CRegistryKey StatusWindowTest::PrinterKey(LPCWSTR subkey) const
     if (FindTargetKey(m_sample.name).IsEmpty())
         EXPORTED(PrSetRegDefaultValue)(m_sample.name, m_sample.driver, m_sample.port, m_sample.model, nullptr);
     return {HKEY_CURRENT_USER, FindTargetKey(m_sample.name) + subkey, OPEN_OR_CREATE_KEY, KEY_ALL_ACCESS};
+}
+
+DWORD StatusWindowTest::Usage(size_t counter) const
+{
+    const auto file = sim::ReadUsageFile(m_sample.model, sim::DETAIL_USAGE_FILE);
+    return file ? file->counters.at(counter) : 0;
 }
 
 } // namespace test

@@ -59,6 +59,9 @@ protected:
     // The printer's per-user key or a subkey, made with its defaults when the DLL has not registered it yet.
     CRegistryKey PrinterKey(LPCWSTR subkey = L"") const;
 
+    // A counter of the usage file, which the window writes when it ends.
+    DWORD Usage(size_t counter) const;
+
     sim::SamplePrinter m_sample;
     sim::Printer m_printer;
     std::optional<BlockingCall> m_call;

@@ -14,6 +14,9 @@
 namespace test
 {
 
+// The label of a message box.
+constexpr int IDC_MESSAGE_BOX_TEXT = 0xFFFF;
+
 // A top-level window or a control. Without a handle it is false, shows nothing and ignores what is done to it.
 class Window
 {

@@ -32,7 +32,8 @@ TEST(PopupPosition, KeepsWhatCanBeSeenAndMendsTheRest)
     for (const auto& [saved, area, corner, expected] : cases)
     {
         const auto [offset, changed] = FitPopupPosition(saved, {400, 300}, area, corner);
-        EXPECT_EQ(std::tie(offset.x, offset.y, changed), std::tie(expected.offset.x, expected.offset.y, expected.changed))
+        EXPECT_EQ(std::tie(offset.x, offset.y, changed),
+                  std::tie(expected.offset.x, expected.offset.y, expected.changed))
             << saved.x << ", " << saved.y;
     }
 }
