@@ -175,7 +175,7 @@ TEST_F(StatusCycle, AsksForCartridgeCodesAtEachNewStatusAndForAMissingSerialNumb
     UsePrinter(sim::INKJET_600);
     ASSERT_TRUE(OpenReady());
     m_printer.StartPrinting();
-    ASSERT_TRUE(test::WaitUntil([this] { return m_printer.Commands("ia").size() >= 2; }));
+    ASSERT_TRUE(test::WaitUntil([this] { return m_printer.Commands().size() >= 3; }));
     WaitForPoll();
     EXPECT_EQ(m_printer.Commands("ia").size(), 2u);
     EXPECT_EQ(m_printer.Commands("cd").size(), 1u);

@@ -1,6 +1,7 @@
 // The forms of the status window, its place, and the calls that open none.
 
 #include "core/config/printer_handle.h"
+#include "sim/driver/model/model_change.h"
 #include "sim/driver/start_view.h"
 #include "tests/support/status_window_fixture.h"
 #include "ui/framework/gdi.h"
@@ -77,6 +78,20 @@ TEST_F(StatusWindow, DetailFormFollowsThePrinter)
     EXPECT_TRUE(WaitForStatus(L"Ready to print"));
     EXPECT_FALSE(m_window.Item(IDC_SUB_BTN).IsVisible());
     EXPECT_EQ(Close(), 0);
+}
+
+TEST_F(StatusWindow, OtherModelShowsItsSixTanksAndItsBoxes)
+{
+    const sim::ScopedModelChange change([](sim::ModelValues& model) {
+        model.tankMeters = 1;
+        model.switches.maintenanceView = 0;
+    });
+    UsePrinter(sim::INKJET_600);
+    ASSERT_TRUE(OpenReady());
+    EXPECT_TRUE(m_window.Item(IDC_INK_METER_FIRST + 5).IsVisible());
+    EXPECT_TRUE(m_window.WaitForText(IDC_INK_CODE_FIRST + 5, L"SI6-LM"));
+    EXPECT_TRUE(m_window.WaitForText(IDC_MAINTENANCE_LEVEL1, L"75"));
+    m_window.Screenshot(L"status_tanks");
 }
 
 TEST_F(StatusWindow, SimpleFormUnfoldsToTheDetailsForGood)
