@@ -43,3 +43,8 @@ POINT GetForegroundMonitorWorkEnd()
     const RECT area = GetForegroundWorkArea();
     return {area.right, area.bottom};
 }
+
+SIZE GetPrimaryWorkSize()
+{
+    return {GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN) + GetSystemMetrics(SM_CYCAPTION)};
+}

@@ -9,3 +9,6 @@ bool IsInternetConnected();
 // window. Both are 0, 0 on the primary monitor, and when there is no such window.
 POINT GetForegroundMonitorWorkOrigin();
 POINT GetForegroundMonitorWorkEnd();
+
+// The room that the primary monitor has for a window, caption included.
+SIZE GetPrimaryWorkSize();

@@ -96,7 +96,7 @@ void CDoubleSidesDlg::PlaceOverStatusWindow() const
     const RECT status = CWndObject(m_hForwardWnd).GetRectInParent();
     const SIZE size = SizeOf(GetRectInParent());
     const LONG right = GetSystemMetrics(SM_CXFULLSCREEN);
-    const LONG bottom = GetSystemMetrics(SM_CYFULLSCREEN) + GetSystemMetrics(SM_CYCAPTION);
+    const LONG bottom = GetPrimaryWorkSize().cy;
     const POINT origin = GetForegroundMonitorWorkOrigin();
     const int x = origin.x + std::min(status.left, right - size.cx);
     const int y = origin.y + std::min(status.top, bottom - size.cy);

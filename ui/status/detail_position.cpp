@@ -14,11 +14,6 @@ constexpr wchar_t POPUP_POSITION_X[] = L"PopupPOSX";
 constexpr wchar_t POPUP_POSITION_Y[] = L"PopupPOSY";
 constexpr UINT MOVE_ONLY = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
 
-SIZE GetPrimaryWorkSize()
-{
-    return {GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN) + GetSystemMetrics(SM_CYCAPTION)};
-}
-
 POINT ReadPosition(const CRegistryKey& key)
 {
     return {static_cast<LONG>(key.GetDWORD(POPUP_POSITION_X, POPUP_POSITION_UNSET)),

@@ -20,7 +20,6 @@ namespace
 {
 constexpr int WATCHDOG_PERIOD_SECONDS = 45;
 constexpr wchar_t ENABLE_SIMPLE_STATUS[] = L"EnableSimpleStatus";
-constexpr COLORREF HIGHLIGHT_COLOR = RGB(255, 204, 0);
 
 constexpr uint32_t LOCAL_CHANNEL_ONLY[] = {KXCH_D4_COMMAND, KXCH_NONE};
 constexpr uint32_t ANY_COMMAND_CHANNEL[] = {KXCH_SNMP, KXCH_D4_COMMAND, KXCH_NONE};
@@ -241,7 +240,7 @@ void CDetail::SetUpFrame()
         SendMessageW(m_hWnd, WM_SETICON, size, reinterpret_cast<LPARAM>(icon));
 
     m_DialogView.SetTitle(GetWindowText() + L" : " + GetTargetName());
-    m_hHighlightBrush.reset(CreateSolidBrush(HIGHLIGHT_COLOR));
+    m_hHighlightBrush.reset(CreateSolidBrush(INK_ORDER_COLOR));
 }
 
 bool CDetail::SetFirstStatus()

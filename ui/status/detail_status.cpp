@@ -6,6 +6,7 @@
 #include "core/base/window_messages.h"
 #include "core/config/app.h"
 #include "core/config/com_status.h"
+#include "core/config/csic_settings.h"
 #include "core/config/ini_file.h"
 #include "core/config/koaudf_registry_key.h"
 #include "core/config/model_info.h"
@@ -15,9 +16,6 @@
 
 namespace
 {
-// The model whose cartridges tell their codes on request.
-constexpr int CSIC_KIND_WITH_CODES = 1;
-
 // What the driver's installer leaves in the registry when the communication library could not be set up.
 struct InstallProblem
 {
@@ -241,7 +239,8 @@ bool CDetail::IsRemote() const
 void CDetail::RequestPrinterData()
 {
     const int realStatus = m_pPrinterStatus ? m_pPrinterStatus->RealStatusNo() : STATUSNO_NONE;
-    if (GetApp().m_nCsicKind == CSIC_KIND_WITH_CODES && std::exchange(m_iLastIaRealStatus, realStatus) != realStatus)
+    if (GetApp().m_nCsicKind == CSIC_KIND_CODES_FROM_PRINTER &&
+        std::exchange(m_iLastIaRealStatus, realStatus) != realStatus)
     {
         m_pIaChannel->GetCsicCartridgeInfoIA00();
         ++m_iIaRequestCount;

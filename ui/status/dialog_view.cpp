@@ -35,7 +35,7 @@ int WorkAreaBottom()
     const bool secondary = end.x != 0 || end.y != 0;
     if (secondary && end.y > GetForegroundMonitorWorkOrigin().y)
         return end.y;
-    return GetSystemMetrics(SM_CYFULLSCREEN) + GetSystemMetrics(SM_CYCAPTION);
+    return GetPrimaryWorkSize().cy;
 }
 } // namespace
 
