@@ -2,15 +2,13 @@
 
 #include "comm/cartridges/csic_ii_status_check.h"
 #include "comm/status/logo_flags.h"
-#include "core/config/app.h"
+#include "core/config/csic_settings.h"
 #include "core/config/driver_paths.h"
 #include "core/config/model_info.h"
 #include "core/config/printer_identity.h"
 
 namespace
 {
-constexpr int FIRST_YEAR_WITHOUT_CHIP_CHECK = 12;
-
 std::optional<uint32_t> JudgeByChips(LPCWSTR printerName, const CGetPrinterStatus& reader, std::span<uint8_t> status)
 {
     const CString driver = GetPrinterDriverName(printerName);
@@ -44,7 +42,7 @@ std::optional<CartridgeVerdict> JudgeCartridges(LPCWSTR printerName, HANDLE prin
     std::optional<uint32_t> flaggedInks = 0;
     if (const uint32_t logoResult = check.GetLogoResultField(); logoResult != DWORD_NOT_REPORTED)
         flaggedInks = CheckLOGOflagErr(logoResult, RCallColor());
-    else if (GetApp().m_nModelYear < FIRST_YEAR_WITHOUT_CHIP_CHECK)
+    else if (!JudgesCartridgesItself())
         flaggedInks = JudgeByChips(printerName, reader, status);
 
     if (!flaggedInks)

@@ -10,6 +10,7 @@ void RunStatusScenario();
 void RunJobScenario();
 void RunMonitorScenario();
 void RunCartridgeScenario();
+void RunQueriesScenario();
 
 struct Scenario
 {
@@ -26,5 +27,6 @@ inline constexpr Scenario SCENARIOS[] = {
     {L"monitor", L"the monitoring sequence, while the printer prints, runs low on ink and runs out of paper",
      RunMonitorScenario},
     {L"cartridges", L"the cartridge check, and its warning about ink from another maker", RunCartridgeScenario},
+    {L"queries", L"what a driver can ask about the printer without monitoring it", RunQueriesScenario},
 };
 } // namespace sim

@@ -2,7 +2,7 @@
 
 #include "ui/status/detail.h"
 
-#include "comm/direct/applet_reply.h"
+#include "comm/direct/applet_info.h"
 #include "core/config/app.h"
 #include "core/config/current_user_key.h"
 #include "core/config/koaudf_registry_key.h"
@@ -194,7 +194,7 @@ void CDetail::OnAppletReply(ByteSpan reply)
     const ByteSpan serial = ExtractSerial(data, SERIAL_KIND_SHORT);
     if (serial.empty())
         return;
-    OpenCurrentUserKey(KEY_ALL_ACCESS).SetDWORD(L"AppletSize", data.length);
+    OpenCurrentUserKey(KEY_ALL_ACCESS).SetDWORD(APPLET_SIZE_VALUE, data.length);
     StoreSerial(m_csPrinterName, serial);
 }
 
