@@ -1,6 +1,7 @@
 #include <k_rn73w2.h>
 
 #include "core/base/scope_exit.h"
+#include "core/config/calling_program.h"
 #include "core/config/usage_info_library.h"
 #include "core/log/trace.h"
 #include "exports/boundary.h"
@@ -100,6 +101,14 @@ int WMXAPI PrPackagePopUp(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortN
     return RunPopUpExport(L"PrPackagePopUp\n", [&](const CTraceScope&) {
         KOAUDFRegistry::Initialize(KOAUDF_BY_DRIVER, DriverName);
         CallPackagePopUp(PrinterName, DriverName, PortName, ModelID, InkNumber, InkStatus);
+    });
+}
+
+int WMXAPI PrDunxSameDrvs(LPCWSTR DriverName, LPCWSTR ModelID, LPCWSTR Mode)
+{
+    return RunPopUpExport(L"PrDunxSameDrvs\n", [&](const CTraceScope&) {
+        KOAUDFRegistry::Initialize(KOAUDF_BY_DRIVER, DriverName);
+        ExecuteInkOrderWithSameDrivers(DriverName, ModelID, Mode);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "core/log/trace.h"
 #include "exports/boundary.h"
 #include "ui/status/detail.h"
+#include "ui/status/runner_requests.h"
 
 #include <k_rn73w2.h>
 
@@ -41,6 +42,9 @@ int WMXAPI PrStartView(int ViewType, LPCWSTR PrinterName, LPCWSTR DriverName, LP
             trace.Write(L"BmpResName : %s\n", info.m_csBmpResName);
             modules.LoadBitmaps(info.m_csBmpResName);
         }
+
+        RequestFirstPromotion(PrinterName, DriverName, ModelID, DatFileName, trace);
+        RequestEntryIconDialog(PrinterName, DriverName, ModelID, trace);
 
         const ByteSpan request = pRequest ? AsBytes(pRequest, dwRequestSize) : ByteSpan();
         CDetail().DoModal(PrinterName, PortName, ModelID, DatFileName, static_cast<DialogType>(ViewType), request,

@@ -139,6 +139,24 @@ int WMXAPI PrReleaseRegistry(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR Po
 int WMXAPI PrStartView(int ViewType, LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID,
                        LPCWSTR DatFileName, LPCWSTR ResourceName, const void* pRequest, DWORD dwRequestSize);
 
+/* Shows the driver's document properties, and stores what the user confirms as the printer's defaults. Only the program
+ * that the driver names as "DepExe" gets the dialog. 0 when it is open already for this printer, else 1. */
+int WMXAPI PrDocumentProperties(LPCWSTR PrinterName);
+
+/* For the end of an installation: gives the printer its settings and its start-up entry, and starts the tray-icon
+ * program. An empty PrinterName means every printer of the driver, an empty ModelID the driver's own. Acts only for the
+ * program that the driver names as "DepExe". Waits up to a minute for another registration to end. Always 1. */
+int WMXAPI PrIconInstall(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR ModelID);
+
+#define WMX_NOTICE_SHOWN 0     /* whatever the user answered */
+#define WMX_NOTICE_FAILED (-1) /* a name or a file is missing, or the printer's dialog is open already */
+
+/* Asks whether the printer is to have a tray icon, and sets that up or switches it off. */
+int WMXAPI PrEntryIconDlg(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID);
+
+/* Shows the driver's notice about printing, and starts the interval until the next one. */
+int WMXAPI PrPrintNotifyDlg(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID);
+
 /*
  * Cartridge checks
  *
@@ -379,6 +397,10 @@ int WMXAPI PrMaintenancePopUpFY11(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWS
  * status window passes them to the ink-monitor program. A printer's ink has one such window in all processes. */
 int WMXAPI PrPackagePopUp(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID, LPCWSTR InkNumber,
                           LPCWSTR InkStatus);
+
+/* Starts the calling program once more for each printer of the driver, with the options that make it offer ink. Mode is
+ * "MENU". Always 1. */
+int WMXAPI PrDunxSameDrvs(LPCWSTR DriverName, LPCWSTR ModelID, LPCWSTR Mode);
 
 /* Does nothing; drivers that import it still load. */
 int WMXAPI PrDunekaPopUp(void);

@@ -17,13 +17,6 @@
 namespace
 {
 
-constexpr wchar_t NAME_VALUE[] = L"Name";
-constexpr wchar_t SETTING_VALUE[] = L"Setting";
-constexpr DWORD MAX_NAME_BYTES = MAX_PATH * sizeof(wchar_t);
-constexpr DWORD SETTING_IN_USE = 0;
-constexpr DWORD SETTING_REMOVED = 255;
-constexpr DWORD DEFAULT_TIMER_SECONDS = 10;
-
 LPCWSTR GetListPath(bool network)
 {
     return network ? NETWORK_TARGET_LIST : LOCAL_TARGET_LIST;
@@ -47,8 +40,8 @@ std::vector<TargetEntry> ReadEntries(const CRegistryKey& list, LPCWSTR listPath)
 
         const CRegistryKey entry(list.Get(), subkey);
         if (entry.IsOpen())
-            entries.push_back(
-                {FormatString(L"%s\\%s", listPath, subkey), entry.GetString(NAME_VALUE, L"", MAX_NAME_BYTES)});
+            entries.push_back({FormatString(L"%s\\%s", listPath, subkey),
+                               entry.GetString(TARGET_NAME_VALUE, L"", TARGET_NAME_MAX_BYTES)});
     }
 }
 
@@ -128,12 +121,12 @@ TargetResult AddMonitoringTarget(LPCWSTR name, bool network, CString& key)
         if (!isNew)
             continue;
 
-        if (!entry.SetString(NAME_VALUE, CString(name)))
+        if (!entry.SetString(TARGET_NAME_VALUE, CString(name)))
             return TARGET_NAME_NOT_STORED;
         key = path;
-        entry.SetDWORD(SETTING_VALUE, SETTING_IN_USE);
-        entry.SetDWORD(L"Timer", DEFAULT_TIMER_SECONDS);
-        return entry.QueryDWORD(SETTING_VALUE) == SETTING_IN_USE ? TARGET_OK : TARGET_SETTING_NOT_STORED;
+        entry.SetDWORD(TARGET_SETTING_VALUE, TARGET_SETTING_IN_USE);
+        entry.SetDWORD(TARGET_TIMER_VALUE, TARGET_DEFAULT_TIMER_SECONDS);
+        return entry.QueryDWORD(TARGET_SETTING_VALUE) == TARGET_SETTING_IN_USE ? TARGET_OK : TARGET_SETTING_NOT_STORED;
     }
     return TARGET_KEY_NOT_CREATED;
 }
@@ -151,7 +144,7 @@ bool SetTargetSetting(LPCWSTR key)
     CRegistryKey entry(HKEY_CURRENT_USER, key, OPEN_EXISTING_KEY, KEY_ALL_ACCESS);
     if (!entry.IsOpen())
         return false;
-    entry.SetDWORD(SETTING_VALUE, SETTING_REMOVED);
+    entry.SetDWORD(TARGET_SETTING_VALUE, TARGET_SETTING_REMOVED);
     entry.Close();
 
     DeleteRegKeyTree(key);

@@ -10,6 +10,15 @@
 inline constexpr wchar_t LOCAL_TARGET_LIST[] = L"Software\\KOLVE\\WMX3\\WMXData\\KOLTarget";
 inline constexpr wchar_t NETWORK_TARGET_LIST[] = L"Software\\KOLVE\\WMX3\\WMXData\\KONTarget";
 
+// The values that every such key has.
+inline constexpr wchar_t TARGET_NAME_VALUE[] = L"Name";
+inline constexpr wchar_t TARGET_SETTING_VALUE[] = L"Setting";
+inline constexpr wchar_t TARGET_TIMER_VALUE[] = L"Timer";
+constexpr DWORD TARGET_NAME_MAX_BYTES = MAX_PATH * sizeof(wchar_t);
+constexpr DWORD TARGET_SETTING_IN_USE = 0;
+constexpr DWORD TARGET_SETTING_REMOVED = 255;
+constexpr DWORD TARGET_DEFAULT_TIMER_SECONDS = 10;
+
 enum TargetResult : int
 {
     TARGET_OK = 0,

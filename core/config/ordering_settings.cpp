@@ -42,9 +42,14 @@ void DeleteSubkeys(CRegistryKey& key)
 }
 } // namespace
 
+CString GetIoUrlKeyPath(LPCWSTR driverName)
+{
+    return FormatString(L"Software\\KOLVE\\%s IO_URL", driverName);
+}
+
 std::unique_ptr<CRegistryKey> OpenIoUrlKey(LPCWSTR driverName)
 {
-    const CString path = FormatString(L"Software\\KOLVE\\%s IO_URL", driverName);
+    const CString path = GetIoUrlKeyPath(driverName);
     auto key = std::make_unique<CRegistryKey>();
     if (path.GetLength() >= MAX_PATH || key->Open(HKEY_LOCAL_MACHINE, path))
         return key;

@@ -13,12 +13,22 @@
 constexpr wchar_t REG_VALUE_GET_BANNER[] = L"SO_GetBanner";
 constexpr wchar_t REG_VALUE_SHOW_PROMOTION_DLG[] = L"SO_ShowPromotionDlg";
 
+// Under HKEY_LOCAL_MACHINE.
+CString GetIoUrlKeyPath(LPCWSTR driverName);
+
 // The driver's ordering key, open for reading: the machine's own, else the one that the usage-information library
 // supplies. Never null; a key that did not open gives every default.
 std::unique_ptr<CRegistryKey> OpenIoUrlKey(LPCWSTR driverName);
 
 // Whether the driver is installed with ordering.
 bool IsIoUrlKeyPresent(LPCWSTR driverName);
+
+// What a name is of.
+enum ParamType
+{
+    PARAM_TYPE_PRINTERNAME = 1,
+    PARAM_TYPE_DRIVERNAME = 2,
+};
 
 // "s=" and the shop's site number, or empty.
 CString GetSiteNum(LPCWSTR printerName, LPCWSTR modelId, LPCWSTR dataFile);
