@@ -139,6 +139,16 @@ int WMXAPI PrReleaseRegistry(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR Po
 int WMXAPI PrStartView(int ViewType, LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID,
                        LPCWSTR DatFileName, LPCWSTR ResourceName, const void* pRequest, DWORD dwRequestSize);
 
+#define WMX_PREFERENCE_STORED 0
+#define WMX_PREFERENCE_UNCHANGED 1       /* cancelled, open already, monitoring switched off, or a name is missing */
+#define WMX_PREFERENCE_NO_RESOURCES (-1) /* the resource library does not load, as a message box has told the user */
+#define WMX_PREFERENCE_FAILED (-3)       /* the dialog could not be shown, or the settings not be stored */
+
+/* Runs the printer's monitoring preferences on the calling thread; the arguments are those of PrStartView. When the
+ * user confirms them, the tray icon, its start-up entry and the monitoring of a shared printer follow the settings. */
+int WMXAPI PrStartPreference(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID,
+                             LPCWSTR DatFileName, LPCWSTR ResourceName);
+
 /* Shows the driver's document properties, and stores what the user confirms as the printer's defaults. Only the program
  * that the driver names as "DepExe" gets the dialog. 0 when it is open already for this printer, else 1. */
 int WMXAPI PrDocumentProperties(LPCWSTR PrinterName);

@@ -77,6 +77,12 @@ CString GetCommonAppDataFolder(bool create)
     return SHGetSpecialFolderPathW(nullptr, path, CSIDL_COMMON_APPDATA, create) ? CString(path) : CString();
 }
 
+CString GetCommonProgramFilesFolder()
+{
+    wchar_t path[MAX_PATH];
+    return SHGetSpecialFolderPathW(nullptr, path, CSIDL_PROGRAM_FILES_COMMON, FALSE) ? CString(path) : CString();
+}
+
 CString GetTempFolder()
 {
     return QueryPath([](LPWSTR path, DWORD size) { return GetTempPathW(size, path); });

@@ -19,6 +19,7 @@ CString GetModulePath(HMODULE module);
 CString GetSystemFolder();
 CString GetWindowsFolder();
 CString GetCommonAppDataFolder(bool create = false);
+CString GetCommonProgramFilesFolder();
 // The only one of them that ends in a backslash.
 CString GetTempFolder();
 

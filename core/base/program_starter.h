@@ -9,7 +9,10 @@
 // blank, then a blank and the arguments exactly as given. False when nothing was started.
 bool ExecuteProgram(LPCWSTR program, LPCWSTR arguments = nullptr);
 
-// The same command line, for one that is stored and run later.
+// For a program that may need to be elevated, which only the shell can ask the user for; `owner` is the question's.
+bool ExecuteProgramThroughShell(HWND owner, LPCWSTR program, LPCWSTR arguments);
+
+// The command line of ExecuteProgram, for one that is stored and run later.
 CString BuildCommandLine(const CString& program, LPCWSTR arguments);
 
 // Whether one of the texts would break out of the double quotes that it is about to be put between.

@@ -244,3 +244,8 @@ CString GetEnvExePath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
 {
     return GetInstallFilePath(L"K_WENV", RUNNER_PROGRAM, driver, model, printer);
 }
+
+CString GetReceiverExePath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer)
+{
+    return GetInstallFilePath(L"K_WRCV", nullptr, driver, model, printer);
+}

@@ -45,7 +45,8 @@ CString GetResPath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer);
 CString GetWmxSrvPath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer);
 CString GetWmxSrvKxPath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer);
 
-// The tray-icon, runner and settings programs, when they exist.
+// The tray-icon, runner, settings and receiver programs, when they exist.
 CString GetTrayIconExePath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer);
 CString GetRunnerExePath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer);
 CString GetEnvExePath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer);
+CString GetReceiverExePath(LPCWSTR driver, LPCWSTR model, LPCWSTR printer);

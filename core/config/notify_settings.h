@@ -9,6 +9,7 @@
 
 // Values under a printer's per-user key. The profile file has their defaults under the same names.
 constexpr wchar_t REG_VALUE_SOUND_NOTIFY_ENABLE[] = L"SoundNotifyEnable";
+constexpr wchar_t REG_VALUE_ENABLE_SIMPLE_STATUS[] = L"EnableSimpleStatus";
 constexpr wchar_t REG_VALUE_TRAY_ICON_ENABLE[] = L"TrayIconEnable";
 constexpr wchar_t REG_VALUE_TRAY_ICON_SELECTED[] = L"TrayIconSelected";
 

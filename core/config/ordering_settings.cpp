@@ -11,7 +11,6 @@
 namespace
 {
 constexpr wchar_t SITE_NUMBER[] = L"SiteNo";
-constexpr wchar_t DRIVER_SITE_NUMBER[] = L"DunekaJpSiteNum";
 
 constexpr wchar_t REG_VALUE_INITIALIZE[] = L"Initialize";
 

@@ -30,6 +30,9 @@ enum ParamType
     PARAM_TYPE_DRIVERNAME = 2,
 };
 
+// The key of the profile file, and of the driver information file, that holds a shop's site number.
+constexpr wchar_t DRIVER_SITE_NUMBER[] = L"DunekaJpSiteNum";
+
 // "s=" and the shop's site number, or empty.
 CString GetSiteNum(LPCWSTR printerName, LPCWSTR modelId, LPCWSTR dataFile);
 

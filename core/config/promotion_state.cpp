@@ -5,14 +5,14 @@
 #include "core/config/ordering_settings.h"
 #include "core/log/trace.h"
 
-namespace
-{
 void WriteConsent(bool consent)
 {
-    CKOAUDFRegistryKey key(HKEY_LOCAL_MACHINE, USAGE_INFORMATION_KEY, OPEN_OR_CREATE_KEY);
+    // A user may be allowed to write to the key, and yet not to do all with it.
+    CKOAUDFRegistryKey key;
+    if (!key.Open(HKEY_LOCAL_MACHINE, USAGE_INFORMATION_KEY, KEY_WRITE))
+        key.Create(HKEY_LOCAL_MACHINE, USAGE_INFORMATION_KEY, nullptr, KEY_ALL_ACCESS);
     key.SetDWORD(REG_VALUE_USAGE_CONSENT, consent);
 }
-} // namespace
 
 bool CPromotionState::Open(LPCWSTR printerName, const CTraceScope& trace)
 {

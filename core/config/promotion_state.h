@@ -11,6 +11,9 @@ constexpr wchar_t REG_VALUE_FIRST_TIME_START[] = L"First_time_start";
 constexpr wchar_t USAGE_INFORMATION_KEY[] = L"SOFTWARE\\KOLVE\\UsageInformation";
 constexpr wchar_t REG_VALUE_USAGE_CONSENT[] = L"Accept";
 
+// Stores the consent, and makes its key when there is none.
+void WriteConsent(bool consent);
+
 // What the user has said to the promotion for one printer. The operations that also write the consent go through the
 // registry routing, which the caller switches on. A failed write is not reported.
 class CPromotionState

@@ -1,8 +1,11 @@
 #include "sim/driver/driver_folder.h"
 
+#include "comm/agent/service_api.h"
+
 #include <windows.h>
 #include <filesystem>
 #include <map>
+#include <shlobj.h>
 #include <tuple>
 #include <winspool.h>
 
@@ -47,6 +50,13 @@ std::wstring DriverFolder()
 std::wstring DriverFile(const std::wstring& name)
 {
     return DriverFolder() + L'\\' + name;
+}
+
+std::wstring ServiceFolder()
+{
+    wchar_t common[MAX_PATH] = L"";
+    SHGetSpecialFolderPathW(nullptr, common, CSIDL_PROGRAM_FILES_COMMON, TRUE);
+    return std::filesystem::path(common) / SERVICE_PROGRAM_FOLDER;
 }
 
 std::wstring BuildPath(const std::wstring& relativePath)

@@ -11,6 +11,9 @@ std::wstring DriverFolder();
 // The path of one file in that folder.
 std::wstring DriverFile(const std::wstring& name);
 
+// Where the two services run from, without a closing backslash.
+std::wstring ServiceFolder();
+
 // A path below the build folder, which is found from the running program in its "bin".
 std::wstring BuildPath(const std::wstring& relativePath);
 

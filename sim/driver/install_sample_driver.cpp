@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <winspool.h>
 
 namespace sim
@@ -67,6 +68,7 @@ int Install()
     }
     if (const std::wstring file = SyncDriverFolder(); !file.empty())
         return Fail(file.c_str());
+    std::filesystem::create_directories(ServiceFolder());
     for (const SamplePrinter& printer : SAMPLE_PRINTERS)
     {
         if (!AddQueue(printer))

@@ -52,6 +52,12 @@ inline constexpr wchar_t INFORMATION_MODULE[] = L"SAMPLE_INFORMATION.DLL";
 inline constexpr wchar_t SMART_ORDERING_LIBRARY[] = L"SAMPLE_ORDERING.DLL";
 inline constexpr wchar_t URL_REDIRECT_MODULE[] = L"SAMPLE_URL.DLL";
 
+// The two services, and their programs.
+inline constexpr wchar_t STATUS_AGENT_SERVICE[] = L"KOLVE_PM_RPCV2_01";
+inline constexpr wchar_t STATUS_AGENT_PROGRAM[] = L"K_WAGT01.EXE";
+inline constexpr wchar_t COMMUNICATION_SERVICE[] = L"KOLVE_KX_RPCV4_01";
+inline constexpr wchar_t COMMUNICATION_PROGRAM[] = L"SAMPLE_KXSERVICE.EXE";
+
 // The programs that the driver names but does not ship; see sim/programs/recorder_log.h.
 inline constexpr wchar_t TRAY_ICON_PROGRAM[] = L"K_WICO02.EXE";
 inline constexpr wchar_t RUNNER_PROGRAM[] = L"K_WRUN02.EXE"; // the settings program too

@@ -1,6 +1,7 @@
 #include "sim/jobs/job_control.h"
 
 #include "sim/driver/driver_folder.h"
+#include "sim/driver/sample_driver.h"
 #include "sim/jobs/job_table.h"
 
 namespace sim
@@ -94,6 +95,6 @@ void ResetJobs()
     table->calls.clear();
 }
 
-JobServer::JobServer(const std::wstring& serviceName) : ServerProcess(BuildPath(L"bin\\job_server.exe"), serviceName) {}
+JobServer::JobServer(const std::wstring& serviceName) : ServerProcess(DriverFile(STATUS_AGENT_PROGRAM), serviceName) {}
 
 } // namespace sim

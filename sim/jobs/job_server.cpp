@@ -1,9 +1,14 @@
-// The job-progress component of a print server: job_server.exe <service name>
+// The status agent service, which is the job-progress component of a print server. It takes the options of
+// service_control.h, or serves as a plain process:
+//
+//     K_WAGT01.EXE <service name>
 
 #include "koma_rpc_server.h"
+#include "sim/driver/sample_driver.h"
 #include "sim/jobs/job_interface.h"
 #include "sim/jobs/job_table.h"
 #include "sim/service/rpc_server.h"
+#include "sim/service/service_control.h"
 
 #include <memory>
 
@@ -107,5 +112,9 @@ RESERVED_PROCEDURE(14)
 
 int wmain(int count, wchar_t* arguments[])
 {
-    return count == 2 ? sim::ServeRpc(KomaRpc_v1_0_s_ifspec, arguments[1]) : EXIT_FAILURE;
+    if (count != 2)
+        return EXIT_FAILURE;
+    const auto serve = [](const wchar_t* serviceName) { return sim::ServeRpc(KomaRpc_v1_0_s_ifspec, serviceName); };
+    return sim::IsServiceOption(arguments[1]) ? sim::RunServiceOption(arguments[1], sim::STATUS_AGENT_SERVICE, serve)
+                                              : serve(arguments[1]);
 }

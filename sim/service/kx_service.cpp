@@ -1,11 +1,14 @@
-// The communication service of a print server, which hands each call to the communication library beside it:
+// The communication service of a print server, which hands each call to the driver's communication library. It takes
+// the options of service_control.h, or serves as a plain process:
 //
 //     SAMPLE_KXSERVICE.EXE <service name> <major version> <minor version>
 
 #include "comm/transport/kxapi.h"
 #include "core/base/library_loader.h"
+#include "sim/driver/driver_folder.h"
 #include "sim/driver/sample_driver.h"
 #include "sim/service/rpc_server.h"
+#include "sim/service/service_control.h"
 
 #include "kxapi_rpc_server.h"
 
@@ -14,8 +17,8 @@
 namespace
 {
 HMODULE g_library = nullptr;
-ULONG g_major = 0;
-ULONG g_minor = 0;
+ULONG g_major = HIBYTE(_WIN32_WINNT_WIN7);
+ULONG g_minor = LOBYTE(_WIN32_WINNT_WIN7);
 } // namespace
 
 #define LIBRARY(name) GetExport<name##Fn*>(g_library, #name)
@@ -94,11 +97,16 @@ LONG KXAPI_RPC_Reserved(KXAPI_CONTEXT*)
 
 int wmain(int count, wchar_t* arguments[])
 {
-    const UniqueModule library(LoadLibraryW(sim::COMMUNICATION_LIBRARY));
-    if (count != 4 || !library)
+    const auto serve = [](const wchar_t* serviceName) {
+        const UniqueModule library(LoadLibraryW(sim::DriverFile(sim::COMMUNICATION_LIBRARY).c_str()));
+        g_library = library.get();
+        return library ? sim::ServeRpc(KxapiRpc_v1_0_s_ifspec, serviceName) : EXIT_FAILURE;
+    };
+    if (count == 2 && sim::IsServiceOption(arguments[1]))
+        return sim::RunServiceOption(arguments[1], sim::COMMUNICATION_SERVICE, serve);
+    if (count != 4)
         return EXIT_FAILURE;
-    g_library = library.get();
     g_major = _wtoi(arguments[2]);
     g_minor = _wtoi(arguments[3]);
-    return sim::ServeRpc(KxapiRpc_v1_0_s_ifspec, arguments[1]);
+    return serve(arguments[1]);
 }

@@ -1,6 +1,7 @@
 #include "sim/service/server_process.h"
 
 #include "sim/driver/driver_folder.h"
+#include "sim/driver/sample_driver.h"
 #include "sim/service/rpc_server.h"
 
 #include <stdexcept>
@@ -10,10 +11,6 @@ namespace sim
 namespace
 {
 constexpr DWORD START_DEADLINE_MS = 60000;
-
-// As the install-definition file names them.
-constexpr wchar_t COMMUNICATION_SERVICE_FILE[] = L"SAMPLE_KXSERVICE.EXE";
-constexpr wchar_t COMMUNICATION_SERVICE_NAME[] = L"KOLVE_KX_RPCV4_01";
 } // namespace
 
 ServerProcess::ServerProcess(const std::wstring& program, const std::wstring& arguments)
@@ -48,8 +45,8 @@ void ServerProcess::Terminate()
 }
 
 CommunicationService::CommunicationService(int major, int minor)
-    : ServerProcess(DriverFile(COMMUNICATION_SERVICE_FILE), std::wstring(COMMUNICATION_SERVICE_NAME) + L' ' +
-                                                                std::to_wstring(major) + L' ' + std::to_wstring(minor))
+    : ServerProcess(DriverFile(COMMUNICATION_PROGRAM),
+                    std::wstring(COMMUNICATION_SERVICE) + L' ' + std::to_wstring(major) + L' ' + std::to_wstring(minor))
 {
 }
 } // namespace sim

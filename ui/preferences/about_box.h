@@ -32,7 +32,7 @@ private:
 
     CString GetKxapiName() const;
     bool IsRegAddNetEnabled() const;
-    KxapiLine IsDispKxapiVer(const CString& kxapiName, DWORD version) const;
+    KxapiLine IsDispKxapiVer(DWORD version) const;
 
     CString GetDriverString(LPCWSTR name) const;
     DWORD GetDriverDword(LPCWSTR name) const;

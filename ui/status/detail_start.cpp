@@ -11,6 +11,7 @@
 #include "core/config/koaudf_registry_key.h"
 #include "core/config/model_info.h"
 #include "core/config/monitoring_targets.h"
+#include "core/config/notify_settings.h"
 #include "core/config/polling_intervals.h"
 #include "core/config/serial_cache.h"
 #include "ui/alerts/ink_popup_dlg.h"
@@ -19,7 +20,6 @@
 namespace
 {
 constexpr int WATCHDOG_PERIOD_SECONDS = 45;
-constexpr wchar_t ENABLE_SIMPLE_STATUS[] = L"EnableSimpleStatus";
 
 constexpr uint32_t LOCAL_CHANNEL_ONLY[] = {KXCH_D4_COMMAND, KXCH_NONE};
 constexpr uint32_t ANY_COMMAND_CHANNEL[] = {KXCH_SNMP, KXCH_D4_COMMAND, KXCH_NONE};
@@ -115,10 +115,10 @@ bool CDetail::ChooseSimpleForm() const
     if (ReadIniInt(m_csModelID, L"SimpleStatus", FALSE, m_csProfileName) != TRUE)
         return false;
     CRegistryKey key = OpenPrinterKey(KEY_ALL_ACCESS);
-    const DWORD modelDefault = ReadIniInt(m_csModelID, ENABLE_SIMPLE_STATUS, FALSE, m_csProfileName);
-    if (!key.IsOpen() || key.GetDWORD(ENABLE_SIMPLE_STATUS, modelDefault) != TRUE)
+    const DWORD modelDefault = ReadIniInt(m_csModelID, REG_VALUE_ENABLE_SIMPLE_STATUS, FALSE, m_csProfileName);
+    if (!key.IsOpen() || key.GetDWORD(REG_VALUE_ENABLE_SIMPLE_STATUS, modelDefault) != TRUE)
         return false;
-    key.SetDWORD(ENABLE_SIMPLE_STATUS, TRUE);
+    key.SetDWORD(REG_VALUE_ENABLE_SIMPLE_STATUS, TRUE);
     return true;
 }
 
