@@ -113,11 +113,11 @@ LRESULT CIconSelectCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message != WM_PAINT)
         return CallPreviousProc(message, wParam, lParam);
 
-    // The list finds nothing left to paint, and so cannot draw its own highlight over the frames.
+    // The list itself only erases the background.
     const CPaintDC dc(m_hList);
     for (int index = 0; index < ListView_GetItemCount(m_hList); ++index)
         DrawStyle(dc, index);
-    return CallPreviousProc(message, wParam, lParam);
+    return 0;
 }
 
 void CIconSelectCtrl::DrawStyle(HDC dc, int index) const

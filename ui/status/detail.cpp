@@ -4,6 +4,7 @@
 
 #include "core/base/window_messages.h"
 #include "core/config/model_info.h"
+#include "ui/preferences/about_box.h"
 #include "ui/status/resource_ids.h"
 
 #include <algorithm>
@@ -61,6 +62,9 @@ INT_PTR CDetail::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         OnCommand(LOWORD(wParam));
         return TRUE;
+    case WM_SYSCOMMAND:
+        OnSysCommand(wParam);
+        return FALSE;
     case WM_COPYDATA:
         OnCopyData(BytesOf(reinterpret_cast<const COPYDATASTRUCT*>(lParam)));
         return TRUE;
@@ -143,6 +147,14 @@ bool CDetail::OnPrivateMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return false;
     }
+}
+
+void CDetail::OnSysCommand(WPARAM command)
+{
+    // The low four bits are Windows' own.
+    constexpr WPARAM COMMAND_BITS = 0xFFF0;
+    if ((command & COMMAND_BITS) == IDM_ABOUTBOX)
+        CAboutBox(m_hWnd).DoModal();
 }
 
 void CDetail::OnCommand(int id)

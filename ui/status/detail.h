@@ -95,6 +95,7 @@ private:
     INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnPrivateMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(int id);
+    void OnSysCommand(WPARAM command);
     void OnTimer(UINT_PTR id);
     HBRUSH OnCtlColorStatic(HDC dc, HWND control) const;
     // The present form.
