@@ -9,7 +9,7 @@ namespace sim
 void RunStatusScenario();
 void RunJobScenario();
 void RunMonitorScenario();
-void RunCartridgeScenario();
+void RunCartridgesScenario();
 void RunQueriesScenario();
 
 struct Scenario
@@ -26,7 +26,7 @@ inline constexpr Scenario SCENARIOS[] = {
     {L"job", L"the status window follows a job unseen, pops up for a paper jam and goes with the job", RunJobScenario},
     {L"monitor", L"the monitoring sequence, while the printer prints, runs low on ink and runs out of paper",
      RunMonitorScenario},
-    {L"cartridges", L"the cartridge check, and its warning about ink from another maker", RunCartridgeScenario},
+    {L"cartridges", L"the warning about another maker's ink, and the cartridge information", RunCartridgesScenario},
     {L"queries", L"what a driver can ask about the printer without monitoring it", RunQueriesScenario},
 };
 } // namespace sim

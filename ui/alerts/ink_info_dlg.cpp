@@ -32,6 +32,7 @@ int CInkInfoDlg::DoModal(const CString& profileFile, const CString& printerName,
     m_inkCodes = inkCodes;
     m_pending = Request::None;
     m_nCurrentInk = 0;
+    m_bIconsSet = false;
     m_bClosing = false;
     m_bStop = false;
     return CModalDialog::DoModal();
@@ -112,7 +113,8 @@ void CInkInfoDlg::OnInitDialog()
     }
 
     SetAllRows({});
-    SetInkIcon();
+    if (m_inkCodes)
+        SetInkIcon(*m_inkCodes);
     StartWorker();
     CountUsage(USAGE_CARTRIDGE_INFO, m_csPrinterName);
     ShowWindow(SW_SHOWNORMAL);

@@ -28,6 +28,8 @@ public:
     bool Reopen();
     // Hides the dialog. It ends when the printer has answered. One that is about to open ends at once.
     void CloseWindow();
+    // Gives an open dialog its icons, unless it has them already.
+    void SetInkIcon(const InkCodes& inkCodes);
 
 private:
     enum class Request
@@ -69,7 +71,6 @@ private:
     // The rows: ink_info_dlg_rows.cpp
     static int RowCount();
     INT_PTR OnCtlColor(HWND control) const;
-    void SetInkIcon() const;
     void SetTcode(ByteSpan reply);
     void SetRow(int ink, const RowTexts& texts) const;
     void SetAllRows(const CString& text) const;
@@ -87,6 +88,7 @@ private:
 
     std::atomic<HWND> m_hOpenWnd = nullptr;
     std::atomic<bool> m_bCloseRequested = false; // from outside; it outlasts the time without a window
+    std::atomic<bool> m_bIconsSet = false;
     std::atomic<bool> m_bClosing = false;
     std::atomic<bool> m_bStop = false; // for the worker
 

@@ -82,15 +82,20 @@ INT_PTR CInkInfoDlg::OnCtlColor(HWND control) const
     return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
 }
 
-void CInkInfoDlg::SetInkIcon() const
+void CInkInfoDlg::SetInkIcon(const InkCodes& inkCodes)
 {
-    for (int ink = 0; m_inkCodes && ink < RowCount(); ++ink)
+    const HWND window = m_hOpenWnd;
+    if (!window || m_bIconsSet.exchange(true))
+        return;
+
+    for (int ink = 0; ink < RowCount(); ++ink)
     {
-        const InkIcon* row = std::ranges::find(INK_ICONS, (*m_inkCodes)[ink], &InkIcon::inkCode);
+        const InkIcon* row = std::ranges::find(INK_ICONS, inkCodes[ink], &InkIcon::inkCode);
         if (row == std::end(INK_ICONS))
             continue;
         const HICON icon = LoadIconW(GetBitmapModule(), MAKEINTRESOURCEW(row->icon));
-        SendDlgItemMessageW(m_hWnd, IDC_INK_INFO_ICON_FIRST + ink, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+        if (const HWND control = GetDlgItem(window, IDC_INK_INFO_ICON_FIRST + ink))
+            PostMessageW(control, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
     }
 }
 

@@ -231,11 +231,7 @@ void CInkPopUpDlg::ReleaseChannel()
     if (!m_pCommandChannel)
         return;
     m_pCommandChannel->EndBlockingThread(true);
-    if (m_pCommandChannel->IsChannelOpen())
-    {
-        m_pCommandChannel->ReceiveCancel();
-        m_pCommandChannel->CloseChannel();
-    }
+    m_pCommandChannel->CancelAndClose();
     m_pCommandChannel.reset();
 }
 

@@ -166,6 +166,8 @@ void CDetail::OnCommand(int id)
         return OnOK();
     case IDC_SHOWDETAIL_BTN:
         return OnShowDetailBtn();
+    case IDC_CSICINFO_BTN:
+        return OnCsicInfoBtn();
     }
 }
 

@@ -235,6 +235,12 @@ private:
     void OnAppletReply(ByteSpan reply);
     void OnResetReply(ByteSpan reply, int result);
 
+    // The cartridge information dialog: detail_cartridge_info.cpp
+    void OnCsicInfoBtn();
+    // On m_CsicInfoThread, for as long as the dialog is open.
+    void CsicInfoBtnMain(const std::optional<CStatusBuff>& record);
+    void RefreshInkInfoIcons();
+
     // Buttons
 
     // Ordering

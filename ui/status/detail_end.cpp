@@ -14,14 +14,6 @@ bool IsCloseEnabled(HWND window)
     return (GetMenuState(GetSystemMenu(window, FALSE), SC_CLOSE, MF_BYCOMMAND) & (MF_DISABLED | MF_GRAYED)) == 0;
 }
 
-void CloseIfOpen(CKxApiChannel& channel)
-{
-    if (!channel.IsChannelOpen())
-        return;
-    channel.ReceiveCancel();
-    channel.CloseChannel();
-}
-
 void Signal(const UniqueHandle& event)
 {
     if (event)
@@ -131,7 +123,7 @@ void CDetail::EndProc()
     if (m_pStatusThread)
     {
         m_pStatusThread->EndStatusThread(true);
-        CloseIfOpen(*m_pStatusThread);
+        m_pStatusThread->CancelAndClose();
     }
     for (UINT_PTR* timer : {&m_hProgressTimer, &m_hWaitTimer, &m_hGraceTimer})
         StopTimer(*timer);
@@ -146,6 +138,6 @@ void CDetail::EndProc()
         if (!channel)
             continue;
         channel->EndBlockingThread(true);
-        CloseIfOpen(*channel);
+        channel->CancelAndClose();
     }
 }

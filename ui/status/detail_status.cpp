@@ -147,6 +147,7 @@ bool CDetail::TakeStoredStatus()
     EndGracePeriod();
     if (const CStatusBuff* record = decoded ? m_pPrinterStatus->GetStatusBuff() : nullptr; record && record->m_bCancel)
         CancelPrintingData(GetDialogType());
+    RefreshInkInfoIcons();
     return true;
 }
 
