@@ -89,7 +89,8 @@ TEST_F(CartridgeInfoTest, ANewerModelGoesByItsStatusAndTheNamesThatThePrinterGiv
 
 TEST_F(CartridgeInfoTest, NothingIsKnownWithoutAChannelOrACommand)
 {
-    const sim::ScopedModelChange threeInks([](auto& model) { model.inkCount = 3; });
+    const sim::ScopedModelChange threeInks([](auto& model) { model.inkCount = model.inkCountRemain = 3; });
+    m_printer.Change([](auto& state) { state.inks.pop_back(); });
     ASSERT_TRUE(OpenReady());
     for (const bool opens : {true, false})
     {

@@ -155,10 +155,13 @@ TEST_F(CsicCheckTest, TheExchangeEndsWhenThereIsNoAnswerOrNothingToAsk)
     EXPECT_EQ(CheckChips(), -65);
     EXPECT_EQ(AskedCartridges(), "1");
 
-    ChangeModel([](auto& model) { model.inkCount = 3, model.inkCountRemain = 4; });
-    EXPECT_EQ(CheckChips(), -65);
     ChangeModel([](auto& model) { model.refusedTables = sim::TABLE_CSIC_CHECK; });
     EXPECT_EQ(CheckChips(), -64);
+
+    // There is no "ii" command for a model with three inks.
+    ChangeModel([](auto& model) { model.inkCount = model.inkCountRemain = 3; });
+    printer.Change([](auto& state) { state.inks.pop_back(); });
+    EXPECT_EQ(CheckChips(), -65);
     EXPECT_EQ(AskedCartridges(), "1");
 }
 
