@@ -13,6 +13,7 @@
 #include "core/log/trace.h"
 #include "core/log/usage_counters.h"
 #include "ui/alerts/alert_codes.h"
+#include "ui/alerts/alert_icon.h"
 #include "ui/framework/gdi.h"
 #include "ui/framework/html_help.h"
 
@@ -57,14 +58,6 @@ void LoadStyle(CControlStyle& style, UINT firstString, std::optional<COLORREF> b
     if (const auto weight = LoadNumber(firstString + CSIC_STYLE_WEIGHT, DECIMAL))
         style.SetWeight(*weight);
     style.ApplyFont();
-}
-
-UniqueIcon LoadWarningIcon(const CsicWarningForm& form, POINT size)
-{
-    const bool ownIcon = FindResourceW(GetResourceModule(), MAKEINTRESOURCEW(form.icon), RT_GROUP_ICON);
-    return UniqueIcon(static_cast<HICON>(LoadImageW(ownIcon ? GetResourceModule() : GetBitmapModule(),
-                                                    MAKEINTRESOURCEW(ownIcon ? form.icon : form.modelIcon), IMAGE_ICON,
-                                                    size.x, size.y, LR_DEFAULTCOLOR)));
 }
 
 void Count(DetailUsage event)
@@ -267,7 +260,7 @@ void CCsicWarningDlg::OnPaint() const
     const auto [x, y] = m_iconPosition;
     if (m_form.icon == 0)
         DrawIcon(dc, x, y, LoadIconW(nullptr, IDI_INFORMATION));
-    else if (const UniqueIcon icon = LoadWarningIcon(m_form, m_iconSize))
+    else if (const UniqueIcon icon = LoadAlertIcon(m_form.icon, m_form.modelIcon, {m_iconSize.x, m_iconSize.y}))
         DrawIconEx(dc, x, y, icon.get(), m_iconSize.x, m_iconSize.y, 0, nullptr, DI_NORMAL);
 }
 

@@ -5,6 +5,7 @@
 #include "comm/status/logo_flags.h"
 #include "comm/status/status_info.h"
 #include "core/config/app.h"
+#include "core/config/csic_settings.h"
 #include "core/config/driver_paths.h"
 #include "core/config/ink_info.h"
 #include "core/config/model_info.h"
@@ -14,9 +15,6 @@
 
 namespace
 {
-// From this model year on, only the status tells of cartridges that are not genuine.
-constexpr int FIRST_YEAR_WITHOUT_CHIP_CHECK = 12;
-
 uint32_t ReadLogoFlags(const CPopUpParam& printer, const CGetPrinterStatus& reader, Bytes& reply)
 {
     CsicStatusCheck check;
@@ -27,7 +25,7 @@ uint32_t ReadLogoFlags(const CPopUpParam& printer, const CGetPrinterStatus& read
 
     const CString profile = GetProfilePath(printer.m_csDriverName, printer.m_csModelID, printer.m_csPrinterName);
     GetApp().ReadProfileValue(printer.m_csModelID, profile);
-    if (GetApp().m_nModelYear >= FIRST_YEAR_WITHOUT_CHIP_CHECK)
+    if (JudgesCartridgesItself())
         return 0;
     CsicIIStatusCheck chips(profile);
     const CsicCheckResult result =
