@@ -8,7 +8,6 @@
 
 namespace
 {
-
 // The number in the last readable item of a type.
 std::optional<DWORD> FindNumber(const CJobInfoBlob& blob, uint32_t wantedType)
 {

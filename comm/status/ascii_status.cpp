@@ -1,5 +1,7 @@
 #include "comm/status/status_reply.h"
 
+#include "core/base/two_digits.h"
+
 #include <algorithm>
 
 namespace
@@ -23,14 +25,6 @@ constexpr LevelWord LEVEL_WORDS[] = {
 uint8_t ToUpper(uint8_t c)
 {
     return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-}
-
-std::optional<uint8_t> HexDigit(uint8_t c)
-{
-    const size_t value = std::string_view("0123456789ABCDEF").find(static_cast<char>(ToUpper(c)));
-    if (value == std::string_view::npos)
-        return std::nullopt;
-    return static_cast<uint8_t>(value);
 }
 
 class CAsciiDecoder
@@ -197,11 +191,8 @@ bool ConvertAsciiStatus(CStatusBuff& record, ByteSpan reply, const CReplyTrace& 
 
 std::optional<uint8_t> HexPairToByte(uint8_t high, uint8_t low)
 {
-    const auto upper = HexDigit(high);
-    const auto lower = HexDigit(low);
-    if (!upper || !lower)
-        return std::nullopt;
-    return static_cast<uint8_t>(*upper << 4 | *lower);
+    const wchar_t digits[] = {high, low};
+    return ParseTwoDigits({digits, std::size(digits)}, 16);
 }
 
 bool StartsWithNoCase(ByteSpan bytes, std::string_view text)

@@ -124,12 +124,13 @@ public:
             if (position + FIELD_HEADER_SIZE > payload.size())
                 return false;
             const uint8_t id = payload[position];
-            const size_t length = payload[position + 1];
+            const uint8_t length = payload[position + 1];
             const std::span<uint8_t> rest = payload.subspan(position + FIELD_HEADER_SIZE);
+            const std::span<uint8_t> data = rest.first(std::min<size_t>(length, rest.size()));
 
-            // A field whose data nobody reads may be cut short.
-            const Outcome outcome = ReadField(id, rest.first(std::min(length, rest.size())));
-            if (outcome == Outcome::Refused || (outcome == Outcome::Read && length > rest.size()))
+            // The last field may be cut short where nobody reads it.
+            const std::optional<size_t> wanted = ReadField(id, length, data);
+            if (!wanted || data.size() < std::min<size_t>(length, *wanted))
                 return false;
             position += FIELD_HEADER_SIZE + length;
         }
@@ -137,17 +138,11 @@ public:
     }
 
 private:
-    enum class Outcome
-    {
-        Read,
-        Skipped,
-        Refused,
-    };
-
-    Outcome ReadField(uint8_t id, std::span<uint8_t> data)
+    // `data` is what was received of the field's `length` bytes. Gives the number of leading bytes that matter in such
+    // a field, or nothing when it is refused.
+    std::optional<size_t> ReadField(uint8_t id, uint8_t length, std::span<uint8_t> data)
     {
         CStatusBuff& record = m_Record;
-        const auto length = static_cast<uint8_t>(data.size());
         switch (id)
         {
         case FIELD_STATUS:
@@ -165,18 +160,20 @@ private:
             ReadPaperPath(data);
             break;
         case FIELD_PAPER:
-            if (length > PAPER_SIZE_OFFSET)
+            if (data.size() > PAPER_SIZE_OFFSET)
                 record.m_byInfo07 = data[PAPER_SIZE_OFFSET];
-            break;
+            return PAPER_SIZE_OFFSET + 1;
         case FIELD_TANKS:
             record.m_byTankRemainNum = length;
             CopyWhatFits(data, record.m_byTankRemain);
-            break;
+            return record.m_byTankRemain.size();
         case FIELD_CARTRIDGE_FLAGS:
             record.m_dwCartridgeFlags = BigEndian(data);
             break;
         case FIELD_INKS:
-            return ReadInks(data) ? Outcome::Read : Outcome::Refused;
+            if (!ReadInks(data))
+                return std::nullopt;
+            break;
         case FIELD_CANCEL:
             if (!data.empty())
                 record.m_bCancel = data.front() == CANCELLED_ON_PRINTER;
@@ -191,7 +188,7 @@ private:
         case FIELD_SERIAL_NUMBER:
             record.m_nSerialNoLen = length;
             CopyWhatFits(data, record.m_bySerialNo);
-            break;
+            return record.m_bySerialNo.size();
         case FIELD_LOGO:
             record.m_dwLogoResult = BigEndian(data);
             break;
@@ -202,14 +199,14 @@ private:
         case FIELD_INFO_2C:
             CopyWhatFits(data, record.m_byInfo2C);
             std::swap(record.m_byInfo2C[0], record.m_byInfo2C[1]);
-            break;
+            return record.m_byInfo2C.size();
         case FIELD_INFO_2D:
             CopyWhatFits(data, record.m_byInfo2D);
-            break;
+            return record.m_byInfo2D.size();
         case FIELD_RANK:
             record.m_bRankField = true;
             m_Trace.Write(L"bFoundRankField(0x2F) is TRUE.\n");
-            return Outcome::Skipped;
+            return 0;
         case FIELD_INFO_33:
             record.m_dwInfo33 = LastOr(data, 0);
             break;
@@ -217,12 +214,11 @@ private:
             record.m_dwPaperSource = LastOr(data, 0);
             break;
         case FIELD_MAINTENANCE_BOXES:
-            ReadMaintenanceBoxes(data);
-            break;
+            return ReadMaintenanceBoxes(length, data);
         default:
-            return Outcome::Skipped;
+            return 0;
         }
-        return Outcome::Read;
+        return length;
     }
 
     void ReadPaperPath(ByteSpan data)
@@ -249,18 +245,19 @@ private:
         CopyWhatFits(field.Rest(), m_Record.m_byHostInfo);
     }
 
-    // The entries are pairs of bytes, whatever size the field declares for them.
-    void ReadMaintenanceBoxes(ByteSpan data)
+    // The entries are pairs of bytes, whatever size the field declares for them. Gives the bytes that matter.
+    size_t ReadMaintenanceBoxes(uint8_t length, ByteSpan data)
     {
-        m_Record.m_byMainteBoxLen = static_cast<uint8_t>(data.size());
+        m_Record.m_byMainteBoxLen = length;
         if (data.empty())
-            return;
+            return length;
         m_Record.m_byMainteBoxEntrySize = data.front();
 
         const ByteSpan pairs = data.subspan(1);
-        const size_t count = std::min<size_t>(pairs.size(), 2 * m_Record.MaintenanceBoxCount());
-        for (size_t i = 0; i < count; ++i)
+        const size_t wanted = 2 * m_Record.MaintenanceBoxCount();
+        for (size_t i = 0; i < std::min(wanted, pairs.size()); ++i)
             (i % 2 == 0 ? m_Record.m_byMainteBoxID : m_Record.m_byMainteBoxState)[i / 2] = pairs[i];
+        return sizeof m_Record.m_byMainteBoxEntrySize + wanted;
     }
 
     bool ReadInks(std::span<uint8_t> data)

@@ -26,6 +26,21 @@ ChannelKind KindOfChannel(DWORD channel)
     }
 }
 
+std::span<const StatusCodeRow> GetStatusCodeTable()
+{
+    return GetPrinterDependInfoManager().GetStatusCode();
+}
+
+std::span<const StatusInfoEntry> GetStatusInfoTable()
+{
+    return GetPrinterDependInfoManager().GetStatusInfo();
+}
+
+std::span<const PrinterBmpRow> GetPrinterBmpTable()
+{
+    return GetPrinterDependInfoManager().GetPrinterBmpTable();
+}
+
 CReplyTrace TraceTo(const CTraceScope& trace)
 {
     return CReplyTrace([&](const wchar_t* format, auto... numbers) { trace.Write(format, numbers...); });
@@ -139,7 +154,7 @@ std::unique_ptr<CPrinterStatus> CStatusInfo::BuildStatus(DWORD channel, std::opt
     const StatusInfoEntry* entry = SearchStatusInfo(kind, *statusNo);
     if (!entry)
         entry = SearchStatusInfo(kind, STATUSNO_UNKNOWN);
-    const auto pictures = GetPrinterDependInfoManager().GetPrinterBmpTable();
+    const auto pictures = GetPrinterBmpTable();
     if (!entry || pictures.empty())
         return nullptr;
 
@@ -180,16 +195,16 @@ int CStatusInfo::GetStatusNo(const CStatusBuff& record)
     CTraceScope trace(L"CStatusInfo::GetStatusNo");
     trace.Write(L"pStatus->Status = %#x(no cast)\n", record.GetCurrentStatus());
 
-    const CPrinterDependInfoManager& model = GetPrinterDependInfoManager();
-    if (model.GetStatusCodeForm() == StatusCodeForm::Unknown)
+    const StatusCodeForm form = GetPrinterDependInfoManager().GetStatusCodeForm();
+    if (form == StatusCodeForm::Unknown)
         trace.Write(L"Not WMX_STATUS_CODE\n");
 
-    const auto rows = model.GetStatusCode();
+    const auto rows = GetStatusCodeTable();
     const uint8_t warning = SelectWarning(record.Warnings(), rows);
     const uint64_t inkStates = GetInkStateMask(record, GetApp().m_nInkColorNum);
     for (int index = 0; index < std::ssize(rows); ++index)
     {
-        if (model.GetStatusCodeForm() == StatusCodeForm::Old)
+        if (form == StatusCodeForm::Old)
             trace.Write(L"WMX_OLD_STATUS_CODE\n");
         const RowMatch match = MatchStatusCode(rows[index], record, warning, inkStates);
         if (match == RowMatch::None)
@@ -203,7 +218,7 @@ int CStatusInfo::GetStatusNo(const CStatusBuff& record)
 const StatusInfoEntry* CStatusInfo::SearchStatusInfo(ChannelKind kind, int statusNo)
 {
     CTraceScope trace(L"CStatusInfo::SearchStatusInfo");
-    const auto rows = GetPrinterDependInfoManager().GetStatusInfo();
+    const auto rows = GetStatusInfoTable();
     const auto isWanted = [&](const StatusInfoEntry& row) {
         return row.channelKind == kind && row.realStatus == statusNo;
     };

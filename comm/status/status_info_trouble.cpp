@@ -33,9 +33,8 @@ std::optional<TroubleType> FixedTroubleType(const StatusClassInfo& info)
 
 bool IsLocalPrinter(const CBaseInfo& base)
 {
-    const bool byName = !base.m_csPrinterName.IsEmpty();
-    const CKxApiChannel channel(byName ? KXNAME_PRINTER : KXNAME_PORT,
-                                byName ? base.m_csPrinterName : base.m_csPortName, KXCH_D4_COMMAND, KXMODE_COMMAND);
+    const KxPrinterName printer = ChooseKxPrinterName(base.m_csPrinterName, base.m_csPortName);
+    const CKxApiChannel channel(printer.type, printer.name, KXCH_D4_COMMAND, KXMODE_COMMAND);
     return channel.IsChannelSelected() && !(channel.GetChannelMode() & KXMODE_NETWORK);
 }
 

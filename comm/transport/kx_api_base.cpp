@@ -208,19 +208,15 @@ int CKxApiBase::ReadChannelList(const CTraceScope& trace, KxNameType nameType, c
                                 KxChannelList& channels)
 {
     const auto lock = LockLocalRoute(trace, L"CKxApiBase::KXGetAvailableChannel");
-    bool askedForList = false;
     const KxBlock list = ReadKxBlock(
-        [&](void* buffer, int* size) {
-            askedForList = buffer != nullptr;
-            return GetRoute().KXGetAvailableChannel(nameType, name, buffer, size);
-        },
+        [&](void* buffer, int* size) { return GetRoute().KXGetAvailableChannel(nameType, name, buffer, size); },
         KxSizeAnswer::BufferSize);
 
     channels = ParseChannelList(list.bytes, list.result);
     if (!channels.empty())
         return channels.size();
     // Only the local library's own refusal of the size query is passed on.
-    return m_bPtp || askedForList || list.result > 0 ? KXER_FAILED : list.result;
+    return m_bPtp || list.read || list.result > 0 ? KXER_FAILED : list.result;
 }
 
 CString CKxApiBase::KXGetDeviceID(KxNameType nameType, LPCWSTR name)

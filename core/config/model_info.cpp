@@ -18,6 +18,11 @@ constexpr int NO_COLOR_NOTIFY_TABLE = -1;
 // Any thread may be the first to ask for the manager.
 std::mutex g_creationLock;
 
+std::span<const MonitorSettingRow> GetMonitorSettingTable()
+{
+    return GetPrinterDependInfoManager().GetMonitorSettingInfo();
+}
+
 struct RawTable
 {
     Bytes bytes;
@@ -412,7 +417,7 @@ int GetColorNotifyValue(uint16_t inkCode)
 
 MonitorSettingRow GetMonitorSettingItem(int index)
 {
-    for (const MonitorSettingRow& row : GetPrinterDependInfoManager().GetMonitorSettingInfo())
+    for (const MonitorSettingRow& row : GetMonitorSettingTable())
     {
         if (row.textId != MONITOR_SETTING_HEADER && index-- == 0)
             return row;
@@ -422,7 +427,7 @@ MonitorSettingRow GetMonitorSettingItem(int index)
 
 int GetMonitorSettingHeader(int index)
 {
-    const auto rows = GetPrinterDependInfoManager().GetMonitorSettingInfo();
+    const auto rows = GetMonitorSettingTable();
     if (index < 0 || index >= std::ssize(rows) || rows[index].textId != MONITOR_SETTING_HEADER)
         return 0;
     return rows[index].item;

@@ -140,6 +140,24 @@ TEST(BinaryStatus, NeedsAStatusFieldWithinTheDeclaredLength)
     EXPECT_FALSE(DecodeBinary(late));
 }
 
+TEST(BinaryStatus, LastFieldMayBeCutOnlyWhereNothingIsRead)
+{
+    constexpr size_t LENGTH = 45;
+    const std::pair<uint8_t, size_t> bytesRead[] = {{0x07, 3}, {0x0D, 10}, {0x1F, 20}, {0x2C, 10},     {0x2D, 10},
+                                                    {0x2F, 0}, {0x77, 0},  {0x37, 23}, {0x19, LENGTH}, {0x35, LENGTH}};
+    for (const auto& [id, needed] : bytesRead)
+    {
+        Bytes field(1 + LENGTH, 4);
+        field.front() = id;
+        const Bytes whole = BinaryReply({IDLE, field});
+        for (size_t received = 0; received <= LENGTH; ++received)
+        {
+            const auto record = DecodeBinary({whole.begin(), whole.end() - (LENGTH - received)});
+            EXPECT_EQ(record.has_value(), received >= needed) << "field " << int{id} << ", " << received << " bytes";
+        }
+    }
+}
+
 TEST(BinaryStatus, ShortFieldsTakeNothingFromTheNext)
 {
     const BinaryStatusModel model = {CARTRIDGES, true, true, true};
