@@ -37,9 +37,9 @@ enum class Route
 class MonitoredStatus : public test::MonitoringTest
 {
 protected:
-    void Share()
+    void Share(LPCWSTR server = L"PRINTSERVER")
     {
-        m_name = sim::SharedName(m_name);
+        m_name = sim::SharedName(m_name, server);
         m_shares.emplace(m_dll.Module());
         m_service.emplace();
     }
@@ -217,7 +217,8 @@ TEST_P(StatusByRoute, ModelWithoutSubstituteStatusesAsksToTryAgain)
 
 TEST_F(MonitoredStatus, DeadServerIsAFailedReadAndMonitoringCanStartAgain)
 {
-    Share();
+    // Wine never drops its association with a server that died under it, and later cases must not inherit that one.
+    Share(L"DYINGSERVER");
     StartWithChannel();
     EXPECT_EQ(GetStatus(), READY);
     m_service.reset();

@@ -164,6 +164,7 @@ TEST_F(StatusInfoTest, OtherHelpDependsOnTheUtilityLibraryAndTheConnection)
                                   TroubleOf(ErrorReply(0x22)), TroubleOf(StatusReply(sim::STATUS_SETUP))};
     };
     EXPECT_EQ(help(), (std::vector<DWORD>{3, 6, 7, 13, 5}));
+    EXPECT_EQ(TroubleOf(ErrorReply(sim::FAULT_COVER_OPEN)), TROUBLESHOOT_STEP_GUIDE); // the library is not asked
     UseVariant(L"utility_supporting_nothing");
     EXPECT_EQ(help(), (std::vector<DWORD>{4, 2, 7, 0, 5}));
     GetApp().m_nSetupUtility = 0;
