@@ -6,7 +6,7 @@
 #include "core/config/usage_info_library.h"
 
 CCritSecLock G_KxapiSection;
-CString G_csCommonKey;
+CSharedString G_csCommonKey;
 
 namespace
 {

@@ -80,7 +80,7 @@ UINT RegionalTextId(UINT textId)
 
 CString WrongPrinterName()
 {
-    CString name = GetApp().m_csWrongPrinterName;
+    CString name = GetApp().m_csWrongPrinterName.Get();
     if (IsResourceRtlReading())
         name += LEFT_TO_RIGHT_MARK;
     return name;

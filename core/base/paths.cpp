@@ -90,16 +90,16 @@ CString GetTempFolder()
 
 std::vector<CString> TrustedLocationsOf(LPCWSTR path)
 {
-    if (IsAbsolutePath(path))
-        return {NormalisePath(path)};
-    if (IsNullOrEmpty(path) || IsSeparator(path[0]) || path[1] == L':')
-        return {};
-
     std::vector<CString> locations;
-    for (const CString& folder : {FolderOfPath(GetModulePath(nullptr)), GetSystemFolder(), GetWindowsFolder()})
+    if (IsAbsolutePath(path))
+        locations.push_back(NormalisePath(path));
+    else if (!IsNullOrEmpty(path) && !IsSeparator(path[0]) && path[1] != L':')
     {
-        if (!folder.IsEmpty())
+        for (const CString& folder : {FolderOfPath(GetModulePath(nullptr)), GetSystemFolder(), GetWindowsFolder()})
             locations.push_back(NormalisePath(JoinPath(folder, path)));
     }
+
+    // What an unknown folder or an overlong path leaves. The loader would search for it, as the name ".dll".
+    std::erase_if(locations, [](const CString& location) { return location.IsEmpty(); });
     return locations;
 }

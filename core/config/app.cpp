@@ -42,7 +42,7 @@ CK_SPxxxxApp::~CK_SPxxxxApp()
 void CK_SPxxxxApp::ReadProfileValue(LPCWSTR section, LPCWSTR profileFile)
 {
     CTraceScope trace(L"ReadProfileValue Start\r\n");
-    const std::lock_guard lock(m_profileLock);
+    const CAutoLock hold(m_profileLock);
     if (m_bProfileRead)
     {
         trace.Write(L"CK_SPxxxxApp::ReadProfileValue:immediate return because of 2nd time call");

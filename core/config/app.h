@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/crit_sec_lock.h"
+#include "core/base/shared_string.h"
 #include "core/base/string.h"
 #include "core/config/base_info.h"
 #include "core/log/usage_log.h"
@@ -9,7 +10,6 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 class CPrinterDependInfoManager;
 struct MonitorBuffer;
@@ -53,8 +53,8 @@ public:
     std::atomic<int> m_nLastRealStatus = -1;          // of the previous PrGetStatus
     std::atomic<bool> m_bApplyDisableWmxFunc = false; // notification defaults are new: apply the installer's switches
     bool m_bWinNT = false;
-    CString m_csSerialData;       // stored by PrSetSerialData
-    CString m_csWrongPrinterName; // the printer that answers in place of the monitored one
+    CString m_csSerialData;             // stored by PrSetSerialData
+    CSharedString m_csWrongPrinterName; // the printer that answers in place of the monitored one
 
     CWmxUsageLog m_DetailUsageLog;     // the status window and its alerts
     CWmxUsageLog m_PreferenceUsageLog; // preferences, entry-icon and promotion dialogs
@@ -70,7 +70,7 @@ public:
 private:
     void ReadDriverValues(LPCWSTR model);
 
-    std::mutex m_profileLock;
+    CCriticalSection m_profileLock;
     bool m_bProfileRead = false;
 };
 
@@ -90,7 +90,7 @@ HMODULE GetBitmapModule();
 void SetBitmapModule(HMODULE module);
 
 // The driver key of the printer that was resolved last; the key path for CDatReader look-ups.
-extern CString G_csCommonKey;
+extern CSharedString G_csCommonKey;
 
 // Serialises the process's use of the communication library. The application object initialises and deletes it.
 extern CCritSecLock G_KxapiSection;

@@ -15,7 +15,7 @@ BaseInfoState CBaseInfo::SetPrinterInformation(LPCWSTR printer, LPCWSTR driver, 
                                                LPCWSTR profilePath, LPCWSTR resourcePath, bool* created)
 {
     CTraceScope trace(L"CBaseInfo::SetPrinterInformation");
-    const std::lock_guard lock(m_fillLock);
+    const CAutoLock hold(m_fillLock);
     if (m_nState == BASEINFO_COMPLETE)
     {
         trace.Write(L"CBaseInfo::SetPrinterInformation:immediate return because of 2nd time call");

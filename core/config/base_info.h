@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/base/crit_sec_lock.h"
 #include "core/base/handles.h"
 #include "core/base/string.h"
 
 #include <windows.h>
 
 #include <atomic>
-#include <mutex>
 
 class CTraceScope;
 
@@ -59,7 +59,7 @@ private:
     bool StoreNames(const Names& names);
     void FindKeysAndFiles(const Names& names, bool* created, CTraceScope& trace);
 
-    // Recursive, because the driver library may call an export while the printer is being registered.
-    std::recursive_mutex m_fillLock;
+    // Entered again when the driver library calls an export while the printer is being registered.
+    CCriticalSection m_fillLock;
     std::atomic<BaseInfoState> m_nState = BASEINFO_INVALID;
 };

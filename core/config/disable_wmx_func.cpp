@@ -1,6 +1,8 @@
 #include "core/config/disable_wmx_func.h"
 
 #include "core/config/monitoring_targets.h"
+#include "core/config/notify_settings.h"
+#include "core/config/ordering_settings.h"
 #include "core/config/printer_handle.h"
 #include "core/config/registry_key.h"
 
@@ -83,13 +85,13 @@ bool CDisableWmxFunc::ApplyIoEnablePopup(LPCWSTR key) const
 {
     std::vector<CString> values;
     if (m_switches.orderPopupOff)
-        values.push_back(L"IoEnablePopup");
+        values.push_back(REG_VALUE_IO_ENABLE_POPUP);
     return m_bLoaded && TurnOff(key, READ_AND_WRITE, values);
 }
 
 bool CDisableWmxFunc::ApplyTrayIconEnable(LPCWSTR key) const
 {
-    return m_bLoaded && TurnOff(key, KEY_ALL_ACCESS, {CString(L"TrayIconEnable")});
+    return m_bLoaded && TurnOff(key, KEY_ALL_ACCESS, {CString(REG_VALUE_TRAY_ICON_ENABLE)});
 }
 
 void CDisableWmxFunc::LoadAndApply(LPCWSTR printer, LPCWSTR key)

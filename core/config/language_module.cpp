@@ -79,11 +79,10 @@ bool CLmw::Initialize(LPCWSTR printer, LPCWSTR driver, LPCWSTR model)
     if (name.IsEmpty())
         return false;
 
-    const CString path = GetInstallPath(driver, model, printer) + name;
-    if (!IsFileExist(path))
+    m_hModule = LoadDriverLibrary(GetInstallPath(driver, model, printer) + name);
+    if (!m_hModule)
         return false;
 
-    m_hModule = LoadDriverLibrary(path);
     m_bInit = GetProcAddress() &&
               (LMWInitialize(LMW_INIT_PRINTER) == LMW_SUCCESS || LMWInitialize(LMW_INIT_DRIVER) == LMW_SUCCESS);
     return m_bInit;

@@ -1,5 +1,6 @@
 #include "core/config/model_info.h"
 
+#include "core/base/crit_sec_lock.h"
 #include "core/base/library_loader.h"
 #include "core/config/app.h"
 #include "core/config/driver_paths.h"
@@ -7,7 +8,6 @@
 #include "core/log/trace.h"
 
 #include <cstring>
-#include <mutex>
 
 namespace
 {
@@ -16,7 +16,7 @@ constexpr int NO_PAPER_PATH_INFO = -1;
 constexpr int NO_COLOR_NOTIFY_TABLE = -1;
 
 // Any thread may be the first to ask for the manager.
-std::mutex g_creationLock;
+CCriticalSection g_creationLock;
 
 std::span<const MonitorSettingRow> GetMonitorSettingTable()
 {
@@ -105,7 +105,7 @@ int InkCount(InkCountKind kind)
 
 bool HasManager()
 {
-    const std::lock_guard lock(g_creationLock);
+    const CAutoLock hold(g_creationLock);
     return GetApp().pPrinterDependInfoManager != nullptr;
 }
 
@@ -325,7 +325,7 @@ int CreatePrinterDependInfoManager()
     CTraceScope trace(L"CreatePrinterDependInfoManager");
     try
     {
-        const std::lock_guard lock(g_creationLock);
+        const CAutoLock hold(g_creationLock);
         auto& manager = GetApp().pPrinterDependInfoManager;
         if (!manager)
             manager = std::make_unique<CPrinterDependInfoManager>();

@@ -205,7 +205,8 @@ bool CreateNotifyDefaults(LPCWSTR key, LPCWSTR model, LPCWSTR profileFile, bool&
 {
     if (IsNullOrEmpty(key))
         return false;
-    CRegistryKey notify(HKEY_CURRENT_USER, GetNotifyKey(key), OPEN_OR_CREATE_KEY);
+    CRegistryKey notify;
+    const bool isNew = notify.Create(HKEY_CURRENT_USER, GetNotifyKey(key), nullptr, KEY_ALL_ACCESS);
     UINT remaining = ReadIniInt(model, L"ITEMNUM", 0, profileFile);
     if (!notify.IsOpen() || remaining == 0)
         return false;
@@ -221,7 +222,7 @@ bool CreateNotifyDefaults(LPCWSTR key, LPCWSTR model, LPCWSTR profileFile, bool&
             continue;
 
         const CString name = GetNotifyValueName(setting->item);
-        if (notify.GetValueSize(name) == 0)
+        if (isNew || notify.GetValueSize(name) == 0)
         {
             notify.SetDWORD(name, setting->value);
             written = true;

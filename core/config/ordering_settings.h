@@ -10,6 +10,7 @@
 #include <optional>
 
 // Values under a printer's per-user key.
+constexpr wchar_t REG_VALUE_IO_ENABLE_POPUP[] = L"IoEnablePopup";
 constexpr wchar_t REG_VALUE_GET_BANNER[] = L"SO_GetBanner";
 constexpr wchar_t REG_VALUE_SHOW_PROMOTION_DLG[] = L"SO_ShowPromotionDlg";
 

@@ -1,11 +1,11 @@
 #include "core/config/resource_modules.h"
 
+#include "core/base/crit_sec_lock.h"
 #include "core/base/library_loader.h"
 #include "core/base/string.h"
 #include "core/config/app.h"
 
 #include <algorithm>
-#include <mutex>
 #include <vector>
 
 namespace
@@ -46,7 +46,7 @@ private:
     std::vector<OwnersModule> m_claims;
 };
 
-std::mutex g_lock;
+CCriticalSection g_lock;
 CModuleSlot g_application(GetResourceModule, [](HMODULE module) { GetApp().m_hResModule = module; });
 CModuleSlot g_strings(GetStringResourceModule, SetStringResourceModule);
 CModuleSlot g_bitmaps([] { return GetApp().m_hBmpModule.load(); }, SetBitmapModule);
@@ -71,7 +71,7 @@ bool CResourceModules::LoadResources(LPCWSTR path, ResourceUse use)
     if (!library)
         return false;
 
-    const std::lock_guard lock(g_lock);
+    const CAutoLock hold(g_lock);
     m_hResources = KeepLoaded(std::move(library));
     if (use != ResourceUse::Application)
         g_strings.Claim(this, m_hResources);
@@ -89,7 +89,7 @@ bool CResourceModules::LoadBitmaps(LPCWSTR path)
     if (!library)
         return false;
 
-    const std::lock_guard lock(g_lock);
+    const CAutoLock hold(g_lock);
     m_hBitmaps = KeepLoaded(std::move(library));
     g_bitmaps.Claim(this, m_hBitmaps);
     return true;
@@ -97,7 +97,7 @@ bool CResourceModules::LoadBitmaps(LPCWSTR path)
 
 void CResourceModules::Release()
 {
-    const std::lock_guard lock(g_lock);
+    const CAutoLock hold(g_lock);
     bool inUse = false;
     for (CModuleSlot* slot : {&g_application, &g_strings, &g_bitmaps})
     {

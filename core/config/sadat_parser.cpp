@@ -68,27 +68,30 @@ void ShowListing(const CLockedPtrList<Record>& records, LPCWSTR heading, LPCWSTR
 
 bool CSADatParser::LoadByPrinter(const CString& printerName)
 {
-    return Load(CDatReader::FindSADatFileByPrinter(printerName), CDatReader::GetPrinterDriverDir(printerName));
+    return Load(CDatReader::FindSADatFileByPrinter(printerName),
+                [&](CDatTextFile& file) { return ParseRegEnter(printerName, file); });
 }
 
 bool CSADatParser::LoadByDriver(const CString& driverName)
 {
-    return Load(CDatReader::FindSADatFileByDriver(driverName), GetDriverFilesByName(driverName).directory);
+    return Load(CDatReader::FindSADatFileByDriver(driverName),
+                [&](CDatTextFile& file) { return ParseRegEnterByDriver(driverName, file); });
 }
 
 bool CSADatParser::LoadByHandle(HANDLE printer, const CString& printerName)
 {
     return Load(CDatReader::FindSADatFileByHandle(printer, printerName),
-                CDatReader::GetPrinterDriverDir(printer, printerName));
+                [&](CDatTextFile& file) { return ParseRegEnterByHandle(printer, printerName, file); });
 }
 
-bool CSADatParser::Load(const CString& path, const CString& driverDirectory)
+template <class ParseEntries>
+bool CSADatParser::Load(const CString& path, ParseEntries parseEntries)
 {
     Bytes content = ReadWholeFile(path);
     if (!content.empty())
     {
         CDatTextFile file(std::move(content));
-        if (ParseRegPath(file) && ParseRegEnter(driverDirectory, file))
+        if (ParseRegPath(file) && parseEntries(file))
             return true;
     }
     m_paths.RemoveAll();
@@ -107,7 +110,22 @@ bool CSADatParser::ParseRegPath(CDatTextFile& file)
     return !m_paths.IsEmpty();
 }
 
-bool CSADatParser::ParseRegEnter(const CString& driverDirectory, CDatTextFile& file)
+bool CSADatParser::ParseRegEnter(const CString& printerName, CDatTextFile& file)
+{
+    return ParseRegEnterByDirectory(CDatReader::GetPrinterDriverDir(printerName), file);
+}
+
+bool CSADatParser::ParseRegEnterByDriver(const CString& driverName, CDatTextFile& file)
+{
+    return ParseRegEnterByDirectory(GetDriverFilesByName(driverName).directory, file);
+}
+
+bool CSADatParser::ParseRegEnterByHandle(HANDLE printer, const CString& printerName, CDatTextFile& file)
+{
+    return ParseRegEnterByDirectory(CDatReader::GetPrinterDriverDir(printer, printerName), file);
+}
+
+bool CSADatParser::ParseRegEnterByDirectory(const CString& driverDirectory, CDatTextFile& file)
 {
     m_entries.RemoveAll();
     if (driverDirectory.IsEmpty())

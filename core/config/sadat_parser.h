@@ -17,14 +17,18 @@ public:
 
     // Each replaces its list, and tells whether it has records now. No value is read without a driver directory.
     bool ParseRegPath(CDatTextFile& file);
-    bool ParseRegEnter(const CString& driverDirectory, CDatTextFile& file);
+    bool ParseRegEnter(const CString& printerName, CDatTextFile& file);
+    bool ParseRegEnterByDriver(const CString& driverName, CDatTextFile& file);
+    bool ParseRegEnterByHandle(HANDLE printer, const CString& printerName, CDatTextFile& file);
+    bool ParseRegEnterByDirectory(const CString& driverDirectory, CDatTextFile& file);
 
     // Empty text or DAT_NO_VALUE when the first definition of the value is missing or of the other type.
     CString GetString(const CString& keyPath, const CString& valueName) const;
     DWORD GetDword(const CString& keyPath, const CString& valueName) const;
 
 private:
-    bool Load(const CString& path, const CString& driverDirectory);
+    template <class ParseEntries>
+    bool Load(const CString& path, ParseEntries parseEntries);
     void AddEntry(CSADatEntry entry);
     const CSADatEntry* FindEntry(const CString& keyPath, const CString& valueName) const;
 

@@ -93,6 +93,8 @@ std::wstring CGoKolveUrl::QueryUrl(LPCWSTR additional, DWORD category, CTraceSco
         length = byModel(category, m_csModelName, additional, &address);
         trace.Write(L"Call UL_GetURL\n");
     }
+    else
+        return {};
     const std::unique_ptr<wchar_t, ModuleUrlDeleter> owner(address, {module.get()});
 
     std::wstring url;

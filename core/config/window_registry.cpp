@@ -175,6 +175,34 @@ UniqueHandle CreateMap(LPCWSTR sectionName, const TableLayout& layout)
     return mapping;
 }
 
+UniqueHandle CreateV5Map(LPCWSTR sectionName)
+{
+    return CreateMap(sectionName, V5_LAYOUT);
+}
+
+UniqueHandle CreateV7Map(LPCWSTR sectionName)
+{
+    return CreateMap(sectionName, V7_LAYOUT);
+}
+
+// False when the section is too small for the layout.
+bool ReleasePlace(const CWindowTable& table, LPCWSTR name, WindowKind kind)
+{
+    if (table)
+        table.Release(name, kind);
+    return static_cast<bool>(table);
+}
+
+bool ReleaseV5MapPrinter(HANDLE mapping, LPCWSTR name, WindowKind kind)
+{
+    return ReleasePlace({mapping, V5_LAYOUT}, name, kind);
+}
+
+bool ReleaseV7MapPrinter(HANDLE mapping, LPCWSTR name, WindowKind kind)
+{
+    return ReleasePlace({mapping, V7_LAYOUT}, name, kind);
+}
+
 MultiExecuteResult TakePlace(WindowRecord& record, std::optional<Place> place, HWND window, HWND& holder)
 {
     const HWND previous = place ? record.places[*place] : nullptr;
@@ -219,7 +247,7 @@ MultiExecuteResult RegisterWindow(LPCWSTR name, WindowKind kind, HWND window, HW
     if (IsNullOrEmpty(name) || !layout)
         return MULTIEXEC_ERROR;
 
-    mapping = CreateMap(sectionName, *layout);
+    mapping = layout == &V7_LAYOUT ? CreateV7Map(sectionName) : CreateV5Map(sectionName);
     if (!mapping)
         return MULTIEXEC_MAY_OPEN;
 
@@ -248,11 +276,8 @@ void ReleaseMapPrinter(HANDLE mapping, LPCWSTR printer, LPCWSTR port, WindowKind
         return;
 
     // The section's size tells its layout. The driver can't be asked again: the printer may be gone by now.
-    for (const TableLayout* layout : {&V7_LAYOUT, &V5_LAYOUT})
-    {
-        if (const CWindowTable table(mapping, *layout); table)
-            return table.Release(name, kind);
-    }
+    if (!ReleaseV7MapPrinter(mapping, name, kind))
+        ReleaseV5MapPrinter(mapping, name, kind);
 }
 
 CString GetPrinterMapFileName(LPCWSTR printer)

@@ -2,6 +2,7 @@
 
 #include "core/base/handles.h"
 #include "core/base/paths.h"
+#include "core/base/scope_exit.h"
 #include "core/log/tick_time.h"
 
 #include <atomic>
@@ -17,6 +18,12 @@ constexpr size_t BYTES_PER_ROW = 16;
 
 // Shared by all threads, so a line is indented by the scopes open on any of them.
 constinit std::atomic<UINT> g_nTraceNest[TRACE_KINDS] = {};
+
+// Switching the trace on must not change what the traced code sees.
+auto KeepLastError()
+{
+    return ScopeExit([error = GetLastError()] { SetLastError(error); });
+}
 
 CString HexBytes(ByteSpan data)
 {
@@ -53,6 +60,7 @@ void SetTraceEnable(bool enable)
 
 void CTraceScope::Open(LPCWSTR name, UINT kind)
 {
+    const auto keepError = KeepLastError();
     const CString folder = GetCommonAppDataFolder();
     m_csPath = folder.IsEmpty() ? CString(L"C:\\WMX4.LOG") : folder + L"\\KOLVE\\WMX3\\WMX4.LOG";
     m_dwProcessId = GetCurrentProcessId();
@@ -74,8 +82,7 @@ void CTraceScope::Close()
 
 void CTraceScope::WriteLine(const CString& message) const
 {
-    // Switching the trace on must not change what the traced code sees.
-    const DWORD error = GetLastError();
+    const auto keepError = KeepLastError();
     if (const UniqueHandle mutex{CreateMutexW(nullptr, FALSE, L"Global\\WMXNestLog")})
     {
         WaitForSingleObject(mutex.get(), INFINITE);
@@ -83,11 +90,11 @@ void CTraceScope::WriteLine(const CString& message) const
         Append(FormatString(L"%04X;%04X;", m_dwProcessId, m_dwThreadId) + FormatTickTime() + indentation + message);
         ReleaseMutex(mutex.get());
     }
-    SetLastError(error);
 }
 
 void CTraceScope::Append(const CString& text) const
 {
+    const auto keepError = KeepLastError();
     const UniqueFile file(CreateFileW(m_csPath, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)

@@ -82,7 +82,7 @@ int CWmxUsageLog::CallLogLibrary(const char* name, CTraceScope& trace, Call call
 int CWmxUsageLog::Increment(UsageLogKind kind, UINT index, LPCWSTR printer)
 {
     CTraceScope trace(L"Increment()\r\n");
-    const std::lock_guard lock(m_lock);
+    const CAutoLock hold(m_lock);
     const int result = InitializeLogBuffer(kind, printer);
     if (result < 0)
         trace.Write(L"InitializeLogBuffer() return Err\n");
@@ -94,7 +94,7 @@ int CWmxUsageLog::Increment(UsageLogKind kind, UINT index, LPCWSTR printer)
 int CWmxUsageLog::SetValue(UsageLogKind kind, UINT index, DWORD value, LPCWSTR printer)
 {
     CTraceScope trace(L"SetValue()\r\n");
-    const std::lock_guard lock(m_lock);
+    const CAutoLock hold(m_lock);
     const int result = InitializeLogBuffer(kind, printer);
     if (result < 0)
         trace.Write(L"InitializeLogBuffer() Err\n");
@@ -112,7 +112,7 @@ int CWmxUsageLog::InitializeLogBuffer(UsageLogKind kind, LPCWSTR printer)
         return USAGELOG_FAILED;
     }
 
-    const std::lock_guard lock(m_lock);
+    const CAutoLock hold(m_lock);
     m_csPrinterName = printer;
     if (m_csDriverName.IsEmpty())
         m_csDriverName = GetPrinterDriverName(m_csPrinterName);
@@ -252,7 +252,7 @@ int CWmxUsageLog::PrGetSerialID2Private(BYTE* serial, DWORD& size, bool useCache
 int CWmxUsageLog::WriteWmxLogFile()
 {
     CTraceScope trace(L"WriteWmxLogFile()\r\n");
-    const std::lock_guard lock(m_lock);
+    const CAutoLock hold(m_lock);
     if (m_plWmxLogData.empty())
     {
         trace.Write(L"WriteWmxLogFile() aussumption check error()\r\n");

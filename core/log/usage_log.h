@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/base/crit_sec_lock.h"
 #include "core/base/string.h"
 
 #include <windows.h>
 
-#include <mutex>
 #include <vector>
 
 class CTraceScope;
@@ -55,7 +55,7 @@ private:
     void ClearAddedCounters();
 
     // Windows on several threads count into one log.
-    std::recursive_mutex m_lock;
+    CCriticalSection m_lock;
     UsageLogKind m_nLogKind = _WMXLOG_NONE;
     std::vector<DWORD> m_plWmxLogData; // empty unless the model is counted
     int m_nMergeCount = 0;

@@ -2,6 +2,7 @@
 
 #include "core/base/handles.h"
 #include "core/base/library_loader.h"
+#include "core/base/string.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ std::optional<std::string> GetHHCtrlPath()
 HtmlHelpFn LoadHelpEntry()
 {
     const std::optional<std::string> path = GetHHCtrlPath();
-    HMODULE control = path ? LoadLibraryA(path->c_str()) : nullptr;
+    HMODULE control = path ? LoadDriverLibrary(CString(path->c_str())).release() : nullptr;
     if (!control)
         control = LoadDriverLibrary(L"hhctrl.ocx").release();
     return GetExport<HtmlHelpFn>(control, MAKEINTRESOURCEA(HTML_HELP_ORDINAL));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/base/string.h"
+#include "core/config/ordering_settings.h"
 #include "ui/ordering/border_lines.h"
 
 #include <windows.h>
@@ -11,7 +12,6 @@ constexpr wchar_t REG_VALUE_INK_ORDER_DISABLE[] = L"InkOrderDisable";
 constexpr wchar_t REG_VALUE_MAINTE_ORDER_DISABLE[] = L"MainteOrderDisable";
 constexpr wchar_t REG_VALUE_ALREADY_PURCHASED[] = L"SO_AlreadyPurchased";
 constexpr wchar_t REG_VALUE_INK_REPLACED[] = L"SO_INKREPLACED";
-constexpr wchar_t REG_VALUE_IO_ENABLE_POPUP[] = L"IoEnablePopup";
 
 // Under the driver's ordering key: what a printer without "IoEnablePopup" does.
 constexpr wchar_t REG_VALUE_ENABLE_POPUP[] = L"EnablePopup";

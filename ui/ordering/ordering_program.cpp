@@ -17,7 +17,7 @@ CString GetSmartOrderingPath(LPCWSTR printerName, LPCWSTR driverName)
 
 CString GetOrderingProgramPath()
 {
-    return CDatReader::GetPrivateRegString(GetApp().m_BaseInfo.m_csPrinterName, G_csCommonKey, L"DepExe");
+    return CDatReader::GetPrivateRegString(GetApp().m_BaseInfo.m_csPrinterName, G_csCommonKey.Get(), L"DepExe");
 }
 
 UniqueModule LoadSmartOrderingLibrary(const CString& path, const CTraceScope& trace)

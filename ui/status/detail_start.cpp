@@ -104,9 +104,7 @@ bool CDetail::SetPrinterNames(LPCWSTR printerName, LPCWSTR portName, LPCWSTR mod
 
     const CBaseInfo& info = GetApp().m_BaseInfo;
     m_csRegKey = info.m_csCurrentUserKey.IsEmpty() ? FindTargetKey(printerName, portName) : info.m_csCurrentUserKey;
-    // A window on another thread may be reading it.
-    if (G_csCommonKey != info.m_csWmxDriverKey)
-        G_csCommonKey = info.m_csWmxDriverKey;
+    G_csCommonKey = info.m_csWmxDriverKey;
     return !info.m_csWmxDriverKey.IsEmpty();
 }
 

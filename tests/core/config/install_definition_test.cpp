@@ -79,7 +79,7 @@ TEST(InstallDefinition, FiltersHoldOnTheirSystems)
 bool Parse(CSADatParser& parser, const std::string& content, LPCWSTR driverDirectory = L"D:\\drv")
 {
     CDatTextFile file(ToBytes(AsBytes(content)));
-    return parser.ParseRegPath(file) && parser.ParseRegEnter(driverDirectory, file);
+    return parser.ParseRegPath(file) && parser.ParseRegEnterByDirectory(driverDirectory, file);
 }
 
 const std::string PATH_LINE = "REGPATH=k,\"HKEY_LOCAL_MACHINE\\Key\"\n";

@@ -1,3 +1,4 @@
+#include "core/base/paths.h"
 #include "core/config/language_module.h"
 #include "core/config/profile_language.h"
 #include "tests/support/driver_fixture.h"
@@ -29,6 +30,15 @@ TEST_F(Language, ModuleAnswersThroughEitherKindOfInitialisation)
         EXPECT_FALSE(module.GetInkCode(L"??", 127));
     }
     EXPECT_FALSE(GetModuleHandleW(sim::LANGUAGE_MODULE));
+}
+
+TEST_F(Language, WithoutAnInstallFolderTheModuleIsLookedForInTheSystemsFolders)
+{
+    test::RemoveDriverValue(L"InstallPath");
+    const CString copy = JoinPath(GetWindowsFolder(), sim::LANGUAGE_MODULE);
+    ASSERT_TRUE(CopyFileW(sim::DriverFile(sim::LANGUAGE_MODULE).c_str(), copy, FALSE));
+    EXPECT_TRUE(LoadModule().IsInitialized());
+    DeleteFileW(copy);
 }
 
 TEST_F(Language, AddressIsGivenOnlyWhenItFits)

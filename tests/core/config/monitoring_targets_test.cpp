@@ -4,6 +4,7 @@
 #include "core/config/ini_file.h"
 #include "core/config/printer_handle.h"
 #include "core/config/registry_key.h"
+#include "sim/windows/import_redirect.h"
 #include "tests/support/driver_fixture.h"
 
 #include <map>
@@ -123,6 +124,23 @@ TEST_F(MonitoringTargets, CleaningKeepsSettingsWhileNoPrinterCanBeOpened)
         CleanMonitoringTargets();
     }
     EXPECT_TRUE(Exists(LocalKey(0)));
+}
+
+LONG WINAPI DeleteAllButLocked(HKEY parent, LPCWSTR name)
+{
+    return wcscmp(name, L"Locked") == 0 ? ERROR_ACCESS_DENIED : RegDeleteTreeW(parent, name);
+}
+
+TEST_F(MonitoringTargets, CleaningGoesOnAfterAKeyThatCannotBeDeleted)
+{
+    Create(LocalKey(0) + L"\\Locked");
+    Create(LocalKey(1));
+    const sim::ImportRedirect locked(nullptr, "RegDeleteKeyW", &DeleteAllButLocked);
+
+    EXPECT_FALSE(DeleteRegKeyTree(LocalKey(0)));
+    CleanMonitoringTargets();
+    EXPECT_EQ(ReadValues(LocalKey(0)), (Values{{L"Setting", 255}}));
+    EXPECT_FALSE(Exists(LocalKey(1)));
 }
 
 TEST_F(MonitoringTargets, EmptyNameDeletesNothing)
