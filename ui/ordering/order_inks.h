@@ -13,8 +13,6 @@ struct OrderInk
     uint8_t notifyColor = 0;
     uint8_t condition = 0;
     std::wstring cartridgeCode;
-
-    bool operator==(const OrderInk&) const = default;
 };
 
 // The inks as the ordering program hands them on: two digits for each, and a list of cartridge codes.
