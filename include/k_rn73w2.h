@@ -424,6 +424,37 @@ int WMXAPI PrDunekaPopUp(void);
  * to the usage-information service is kept for the machine.
  */
 
+/* Offer the promotion unless the user has decided, with the template and texts of hInst, normally the driver's resource
+ * library. They return IDOK when it is accepted, now or before, and otherwise IDCANCEL. A first dialog that is open
+ * already comes to the front in place of a new one; an open second dialog is closed and replaced. Only the second
+ * dialog is owned by hParent. */
+int WMXAPI PrKoPromoMsgDlg(HINSTANCE hInst, LPCWSTR PrinterName);
+int WMXAPI PrKoPromoMsgDlg2(HWND hParent, HINSTANCE hInst, LPCWSTR PrinterName);
+
+/* Results of PrFirstPromoDlg. */
+#define WMX_PROMO_DONE 1           /* it was accepted before, or has now been offered, whatever the answer */
+#define WMX_PROMO_DECLINED 0       /* the user does not want to be asked */
+#define WMX_PROMO_UNAVAILABLE (-1) /* the printer has no promotion, or a name or the resource library is missing */
+
+/* The offer that follows a printer's first status window. It shows the second dialog, or brings an open one to the
+ * front; a model that has the first dialog only gets its banner switched on. */
+int WMXAPI PrFirstPromoDlg(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID);
+
+/* Whether a user who has declined is to be offered the promotion again. */
+BOOL WMXAPI PrIsRetryPromotion(LPCWSTR PrinterName);
+
+/* Whether the user has accepted. */
+BOOL WMXAPI PrIsAcceptPromotion(LPCWSTR PrinterName);
+
+#define WMX_PROMO_KIND_BANNER 2
+
+/* The same, except that for a model with the first dialog it gives TRUE and notes that the question is settled. With an
+ * iKind of WMX_PROMO_KIND_BANNER it notes nothing while the banner is switched on. */
+BOOL WMXAPI PrIsAcceptPromotion2(LPCWSTR PrinterName, int iKind);
+
+/* Whether nothing about the promotion is stored for the printer yet. In spite of its name it changes nothing. */
+BOOL WMXAPI PrResetPromotionCondition(LPCWSTR PrinterName);
+
 #ifdef __cplusplus
 }
 #endif

@@ -11,6 +11,7 @@ void RunJobScenario();
 void RunMonitorScenario();
 void RunCartridgesScenario();
 void RunQueriesScenario();
+void RunOffersScenario();
 
 struct Scenario
 {
@@ -28,5 +29,6 @@ inline constexpr Scenario SCENARIOS[] = {
      RunMonitorScenario},
     {L"cartridges", L"the warning about another maker's ink, and the cartridge information", RunCartridgesScenario},
     {L"queries", L"what a driver can ask about the printer without monitoring it", RunQueriesScenario},
+    {L"offers", L"the two promotion dialogs, and the pop-up that shows a cartridge's package", RunOffersScenario},
 };
 } // namespace sim

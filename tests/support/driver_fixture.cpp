@@ -142,6 +142,24 @@ std::vector<sim::RecordedRun> WaitForRuns(size_t count)
     return runs;
 }
 
+std::optional<int> RunProgram(const std::wstring& name, const std::wstring& arguments)
+{
+    std::wstring command = L'"' + sim::BuildPath(L"bin\\" + name) + L"\" " + arguments;
+    STARTUPINFOW startup = {.cb = sizeof startup};
+    PROCESS_INFORMATION started = {};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &startup,
+                        &started))
+        return std::nullopt;
+
+    const UniqueHandle process(started.hProcess);
+    const UniqueHandle thread(started.hThread);
+    DWORD result = 0;
+    if (WaitForSingleObject(process.get(), DEADLINE_MS) == WAIT_OBJECT_0 && GetExitCodeProcess(process.get(), &result))
+        return result;
+    TerminateProcess(process.get(), EXIT_FAILURE);
+    return std::nullopt;
+}
+
 std::vector<std::wstring> ListParamFiles()
 {
     std::vector<std::wstring> files;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ std::wstring InstallRecorder(const std::wstring& programName);
 // The recorder's log once it has at least `count` runs. Fails the test if it never has, and then pads the result so
 // that the caller can index it.
 std::vector<sim::RecordedRun> WaitForRuns(size_t count = 1);
+
+// Runs a program of build/bin and gives its exit code. Nothing when it does not start, or has to be ended at the
+// deadline.
+std::optional<int> RunProgram(const std::wstring& name, const std::wstring& arguments = {});
 
 // The paths of the parameter files in the temporary folder.
 std::vector<std::wstring> ListParamFiles();

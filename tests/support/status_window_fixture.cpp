@@ -35,20 +35,7 @@ int StatusWindowTest::StartView(int type, const Bytes& request) const
 
 std::optional<int> StatusWindowTest::StartViewElsewhere(int type, const std::optional<sim::PrintJob>& job)
 {
-    std::wstring command = L"start_view.exe " + std::to_wstring(type) + (job ? L" " + std::to_wstring(job->Id()) : L"");
-    STARTUPINFOW startup = {.cb = sizeof startup};
-    PROCESS_INFORMATION started = {};
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &startup,
-                        &started))
-        return std::nullopt;
-
-    const UniqueHandle process(started.hProcess);
-    const UniqueHandle thread(started.hThread);
-    DWORD result = 0;
-    if (WaitForSingleObject(process.get(), DEADLINE_MS) == WAIT_OBJECT_0 && GetExitCodeProcess(process.get(), &result))
-        return result;
-    TerminateProcess(process.get(), EXIT_FAILURE);
-    return std::nullopt;
+    return RunProgram(L"start_view.exe", std::to_wstring(type) + (job ? L" " + std::to_wstring(job->Id()) : L""));
 }
 
 bool StatusWindowTest::Open(int type, const Bytes& request)
