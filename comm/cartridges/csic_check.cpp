@@ -9,10 +9,13 @@ void CCsicCheck::Start(HWND window)
         End(result);
 }
 
-CsicCheckResult CCsicCheck::Run(const CTraceScope& trace)
+CsicCheckResult CCsicCheck::Run(const CTraceScope& trace, LPCWSTR noWindowLine)
 {
     if (!m_pWindowLoop || !m_pWindowLoop(*this))
+    {
+        trace.Write(m_pWindowLoop ? noWindowLine : L"Not create window\n");
         RunWithoutWindow(trace);
+    }
 
     // A check that has not ended by itself has read nothing that could be trusted.
     End(CSIC_CHECK_INTERRUPTED);
@@ -21,7 +24,6 @@ CsicCheckResult CCsicCheck::Run(const CTraceScope& trace)
 
 void CCsicCheck::RunWithoutWindow(const CTraceScope& trace)
 {
-    trace.Write(m_pWindowLoop ? L"Failed to create window\n" : L"Not create window\n");
     Start(nullptr);
     if (const HANDLE thread = GetChannelThread())
     {

@@ -58,8 +58,8 @@ protected:
     virtual void StopChannel(bool wait) = 0;
     virtual HANDLE GetChannelThread() const = 0;
 
-    // Blocks from OnInitDialog to End.
-    CsicCheckResult Run(const CTraceScope& trace);
+    // Blocks from OnInitDialog to End. The line is traced when the window cannot be created.
+    CsicCheckResult Run(const CTraceScope& trace, LPCWSTR noWindowLine);
     // The first result stands.
     void End(CsicCheckResult result);
     ChannelCallback MakeCallback();

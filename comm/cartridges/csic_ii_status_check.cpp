@@ -7,7 +7,6 @@
 
 namespace
 {
-constexpr DWORD CHANNEL_INTERVAL_MS = 500;
 constexpr DWORD FIRST_REQUEST_DELAY_MS = 800;
 
 // A print server may answer before the printer has answered it.
@@ -19,14 +18,6 @@ constexpr uint8_t FORMATS_WITH_TWO_CODES[] = {1, 2};
 } // namespace
 
 CsicIIStatusCheck::CsicIIStatusCheck(LPCWSTR profileFile) : m_csProfileFile(profileFile) {}
-
-CsicIIStatusCheck::~CsicIIStatusCheck()
-{
-    if (!m_pChannel)
-        return;
-    StopChannel(true);
-    m_pChannel->CancelAndClose();
-}
 
 CsicCheckResult CsicIIStatusCheck::CheckComInkStatus(LPCWSTR printerName, CsicIIOptions options)
 {
@@ -69,7 +60,7 @@ CsicCheckResult CsicIIStatusCheck::Exchange(const CTraceScope& trace, LPCWSTR pr
 {
     m_options = options;
     const CsicCheckResult result = Initialize(printerName);
-    return result == CSIC_CHECK_OK ? Run(trace) : result;
+    return result == CSIC_CHECK_OK ? Run(trace, L"Failed to create window\n") : result;
 }
 
 CsicCheckResult CsicIIStatusCheck::Initialize(LPCWSTR printerName)
@@ -79,28 +70,23 @@ CsicCheckResult CsicIIStatusCheck::Initialize(LPCWSTR printerName)
     if (IsNullOrEmpty(printerName))
         return CSIC_CHECK_NO_PRINTER_NAME;
 
-    m_pChannel.reset(new (std::nothrow) CKxCmdChnl(KXNAME_PRINTER, printerName, KXCH_SNMP));
+    m_pChannel.reset(new (std::nothrow) CPrinterCmdChnl(printerName));
     if (!m_pChannel)
         return CSIC_CHECK_NO_MEMORY;
     if (!m_pChannel->IsEnable())
         return CSIC_CHECK_NO_LIBRARY;
-    return m_pChannel->IsChannelSelected() || SelectLocalChannel() ? CSIC_CHECK_OK : CSIC_CHECK_NO_CHANNEL;
-}
-
-bool CsicIIStatusCheck::SelectLocalChannel()
-{
-    return m_pChannel->SelectChannel(KXCH_D4_COMMAND, KXMODE_COMMAND) == KXSELECT_OK &&
-           !(m_pChannel->GetChannelMode() & KXMODE_NETWORK);
+    if (!m_pChannel->Select())
+        return CSIC_CHECK_NO_CHANNEL;
+    const bool shared = !m_pChannel->IsNetwork() && (m_pChannel->GetChannelMode() & KXMODE_NETWORK);
+    return shared ? CSIC_CHECK_NO_CHANNEL : CSIC_CHECK_OK;
 }
 
 CsicCheckResult CsicIIStatusCheck::OnInitDialog(HWND window)
 {
     const CTraceScope trace(L"CsicIIStatusCheck::OnInitDialog()");
-    if (m_pChannel->OpenChannel() <= 0)
+    if (m_pChannel->OpenChannel() <= 0 || !m_pChannel->ReachesPrinter())
         return CSIC_CHECK_NO_CHANNEL;
-    if (m_pChannel->GetChannel() == KXCH_SNMP && m_pChannel->CheckPrintServer() != PRINT_SERVER_QUOLBIN)
-        return CSIC_CHECK_NO_CHANNEL;
-    if (!m_pChannel->StartBlockingThread(window, CHANNEL_INTERVAL_MS, MakeCallback()))
+    if (!m_pChannel->Start(window, MakeCallback()))
         return CSIC_CHECK_EXCHANGE_FAILED;
     Sleep(FIRST_REQUEST_DELAY_MS);
 

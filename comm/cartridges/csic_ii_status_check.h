@@ -2,7 +2,7 @@
 
 #include "comm/cartridges/cartridge_info.h"
 #include "comm/cartridges/csic_status_check.h"
-#include "comm/transport/command_channel.h"
+#include "comm/transport/printer_command_channel.h"
 
 #include <bitset>
 
@@ -19,7 +19,6 @@ class CsicIIStatusCheck final : public CCsicCheck
 {
 public:
     explicit CsicIIStatusCheck(LPCWSTR profileFile);
-    ~CsicIIStatusCheck();
 
     CsicCheckResult CheckComInkStatus(LPCWSTR printerName, CsicIIOptions options = {});
     // The same with a status that the caller has read.
@@ -45,7 +44,6 @@ private:
 
     CsicCheckResult Exchange(const CTraceScope& trace, LPCWSTR printerName, CsicIIOptions options);
     CsicCheckResult Initialize(LPCWSTR printerName);
-    bool SelectLocalChannel();
     CsicCheckResult OnInitDialog(HWND window) override;
     void OnChannelMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void StopChannel(bool wait) override;
@@ -73,5 +71,6 @@ private:
     CsicCartridgeRecords m_records;
     std::bitset<MAX_INKS> m_parsed;
 
-    std::unique_ptr<CKxCmdChnl> m_pChannel;
+    // Last, so that its thread ends before the rest goes.
+    std::unique_ptr<CPrinterCmdChnl> m_pChannel;
 };

@@ -8,7 +8,6 @@
 
 namespace
 {
-constexpr size_t STATUS_HEADER_SIZE = 10;
 constexpr int PRINTER_TYPE_WITH_STORED_CODES = 340;
 } // namespace
 
@@ -26,7 +25,7 @@ CsicCheckResult CsicStatusCheck::CheckPrnStatus(LPCWSTR printerName, bool useRcC
     trace.Write(L"PrinterName = %s\n", printerName);
     m_bUseRcCode = useRcCode;
     const CsicCheckResult result = Initialize(printerName);
-    return result == CSIC_CHECK_OK ? Run(trace) : result;
+    return result == CSIC_CHECK_OK ? Run(trace, L"Faild to create window\n") : result;
 }
 
 CsicCheckResult CsicStatusCheck::CheckPrnStatus(uint32_t channel, uint16_t channelMode, std::span<uint8_t> reply)

@@ -7,6 +7,9 @@
 #include <atomic>
 #include <mutex>
 
+// A status reply that is no longer than this has no fields.
+constexpr size_t STATUS_HEADER_SIZE = 10;
+
 // Results of OpenStatusChannel, and the wParam of WM_RESULT_KXSTCHANNEL.
 constexpr int STATUS_CHANNEL_OPENED = 1;
 constexpr int STATUS_CHANNEL_NOT_OPENED = 0; // one was selected, but it did not open

@@ -1,3 +1,4 @@
+#include "core/base/window_messages.h"
 #include "sim/help/help_recorder.h"
 #include "sim/windows/import_redirect.h"
 #include "tests/e2e/cartridge_fixture.h"
@@ -145,6 +146,25 @@ TEST_F(CartridgeWarningTest, ADoubtfulCheckLetsTheJobPassAndACleanOneSendsTheRes
     EXPECT_EQ(m_printer.Commands("ii").size(), 5u);
     EXPECT_EQ(Resets(), 1u);
     EXPECT_EQ(LastWarning(), L"");
+}
+
+TEST_F(CartridgeWarningTest, ARepeatedWaitBringsAHiddenWarningBackAndANewOneEndsItUnconfirmed)
+{
+    const sim::PrintJob job = OpenForWaitingJob();
+    const test::Window warning = WaitForWarning();
+    ASSERT_TRUE(warning);
+    constexpr LPARAM ANY_JOB = 1;
+
+    ShowWindow(warning.Handle(), SW_HIDE);
+    m_window.Post(WM_PROGRESSIF_WAIT, 0, ANY_JOB);
+    EXPECT_TRUE(test::WaitUntil([&] { return warning.IsVisible(); }));
+
+    warning.Post(WM_PROGRESSIF_WAIT, 0, ANY_JOB);
+    EXPECT_TRUE(warning.WaitUntilGone());
+    EXPECT_TRUE(test::WaitUntil([&] { return job.Waits() == 0; }));
+    EXPECT_FALSE(job.IsDeleted());
+    EXPECT_EQ(LastWarning(), L"");
+    EXPECT_EQ(Resets(), 0u);
 }
 
 TEST_F(CartridgeWarningTest, TheWarningGoesUnconfirmedWithItsJobOrWithTheStatusWindow)

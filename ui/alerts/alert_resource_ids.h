@@ -103,9 +103,6 @@
 #define IDS_INITIAL_FILL_TITLE 31440
 #define IDS_INITIAL_FILL_TEXT_REGIONAL 31441
 #define IDS_INITIAL_FILL_TEXT 31442
-// The cartridge warnings' icon: of the resource library, and of the bitmap module.
-#define IDI_INITIAL_FILL 32125
-#define IDI_INITIAL_FILL_MODEL 32124
 
 // Bitmaps of the bitmap module
 #define IDB_DOUBLE_SIDES 30500

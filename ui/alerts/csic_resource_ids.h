@@ -60,7 +60,7 @@
 #define IDC_CSIC_TEXT_FIRST 32112
 #define IDC_CSIC_INK_FIRST 32900
 
-// The resource library's own icon is preferred to the bitmap module's.
+// The resource library's own icon is preferred to the bitmap module's. The initial-fill pop-up shows the first too.
 #define IDI_CSIC_WARNING_MODEL 32124
 #define IDI_CSIC_WARNING 32125
 #define IDI_CSIC_WARNING5_MODEL 32126

@@ -61,7 +61,12 @@ int CCsicWaitDialog::OnInitDialog()
     trace.Write(L"RCcode : %#x\n", status.GetRCcodeField());
     const auto plan = Plan(trace, status);
     const auto flaggedInks = plan ? FindFlaggedInks(trace, status, *plan) : std::nullopt;
-    return flaggedInks ? DispErrorAndSendEXCmd(*flaggedInks) : IDSTCHANGE;
+    if (!flaggedInks)
+        return IDSTCHANGE;
+
+    const int code = DispErrorAndSendEXCmd(*flaggedInks);
+    TraceChipsDone(trace, status, *plan);
+    return code;
 }
 
 int CCsicWaitDialog::DispErrorAndSendEXCmd(uint32_t flaggedInks)

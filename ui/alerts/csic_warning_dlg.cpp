@@ -21,7 +21,6 @@
 
 namespace
 {
-constexpr wchar_t INK_PLACEHOLDER[] = L"%ink%";
 constexpr POINT DEFAULT_ICON_SIZE = {32, 32};
 constexpr int DECIMAL = 10;
 constexpr int HEXADECIMAL = 16;
@@ -73,11 +72,11 @@ CCsicWarningDlg::CCsicWarningDlg(const CsicWarningForm& form) : CModalDialog(for
         trace.Write(L"%s::IDD_FY11\n", form.name);
 }
 
-int CCsicWarningDlg::DoModal(uint32_t flaggedInks, CProgressMeter* meter, bool offerHelp)
+int CCsicWarningDlg::DoModal(uint32_t flaggedInks, CProgressMeter* meter, CsicMask mask)
 {
     m_dwInkError = flaggedInks;
     m_pProgressMeter = meter;
-    m_bOfferHelp = offerHelp;
+    m_dwMask = mask;
     return CModalDialog::DoModal();
 }
 
@@ -143,7 +142,7 @@ void CCsicWarningDlg::OnInitDialog()
 
     SetWindowText(LoadText(IDS_CSIC_CAPTION));
     MakeMsgString();
-    if (m_bOfferHelp)
+    if (m_dwMask == CSICMASK_HELP)
     {
         m_csHelpFile = FindHelpFile(trace);
         trace.Write(L"HelpFileName = %s\n", m_csHelpFile);

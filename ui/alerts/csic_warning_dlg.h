@@ -2,6 +2,7 @@
 
 #include "core/config/model_api.h"
 #include "ui/alerts/csic_warning_forms.h"
+#include "ui/alerts/csic_warning_rules.h"
 #include "ui/framework/control_style.h"
 #include "ui/framework/dialog.h"
 
@@ -21,7 +22,7 @@ public:
 
     // Gives IDOK, IDCANCEL, IDSTCHANGE when the meter's job has moved on, or DIALOG_NOT_CREATED.
     // `meter` may be null.
-    int DoModal(uint32_t flaggedInks, CProgressMeter* meter, bool offerHelp);
+    int DoModal(uint32_t flaggedInks, CProgressMeter* meter, CsicMask mask);
 
     // Gets a wait that the meter reports while the dialog is open.
     HWND m_hForwardWnd = nullptr;
@@ -55,7 +56,7 @@ private:
 
     const CsicWarningForm& m_form;
     uint32_t m_dwInkError = 0;
-    bool m_bOfferHelp = false;
+    CsicMask m_dwMask = CSICMASK_NONE;
     CProgressMeter* m_pProgressMeter = nullptr;
     std::optional<HWND> m_hSavedNoticeWnd; // while this dialog has its place
     CString m_csHelpFile;

@@ -74,8 +74,11 @@ bool CCsicWarningFlow::Initialize(const CString& printerName, const CString& pro
     return true;
 }
 
-bool CCsicWarningFlow::ReadStatus(const CTraceScope& trace, CsicStatusCheck& status) const
+bool CCsicWarningFlow::ReadStatus(const CTraceScope& trace, CsicStatusCheck& status)
 {
+    m_bMKIWT = ReadIniInt(L"CSIC", L"MKIWT", 0, m_csProfileFile) == SWITCH_ON;
+    trace.Write(m_bMKIWT ? L"MKIWT On\n" : L"MKIWT Off\n");
+
     status.SetUseWindow(m_pCheckWindow);
     const CsicCheckResult result = status.CheckPrnStatus(m_csPrinterName);
     if (result != CSIC_CHECK_OK)
@@ -85,19 +88,19 @@ bool CCsicWarningFlow::ReadStatus(const CTraceScope& trace, CsicStatusCheck& sta
 
 std::optional<CsicCheckPlan> CCsicWarningFlow::Plan(const CTraceScope& trace, const CsicStatusCheck& status)
 {
-    CsicSituation situation = {.byNation = ReadIniInt(L"CSIC", L"MKIWT", 0, m_csProfileFile) == SWITCH_ON,
+    CsicSituation situation = {.byNation = m_bMKIWT,
                                .winNT = GetApp().m_bWinNT,
                                .rcCode = status.GetRCcodeField(),
                                .allColors = RCallColor(),
                                .today = m_today};
     trace.Write(L"LOGO result : %#x\n", status.GetLogoResultField());
-    trace.Write(situation.byNation ? L"MKIWT On\n" : L"MKIWT Off\n");
     if (situation.byNation && situation.winNT)
     {
         situation.geoId = ReadNation(trace);
         situation.lastWarning = GetLastCheck();
         m_wrType = GetWrType(situation.geoId);
-        trace.Write(L"CheckWrTiming():case %s:\r\n", TIME_TYPE_NAMES[m_wrType.timeType]);
+        if (situation.geoId != NATION_UNKNOWN && !PrinterAsksForCheck(situation))
+            trace.Write(L"CheckWrTiming():case %s:\r\n", TIME_TYPE_NAMES[m_wrType.timeType]);
     }
     return PlanCartridgeCheck(situation);
 }
@@ -119,9 +122,14 @@ std::optional<uint32_t> CCsicWarningFlow::FindFlaggedInks(const CTraceScope& tra
         trace.Write(L"Error CsicIIStatusCheck : %d\n", result);
         return std::nullopt;
     }
-    if (plan.byRcCode)
-        trace.Write(L"Exit %s::OnResultKXStatus\n", m_traits.className);
     return chips.GetLogoResult();
+}
+
+void CCsicWarningFlow::TraceChipsDone(const CTraceScope& trace, const CsicStatusCheck& status,
+                                      const CsicCheckPlan& plan) const
+{
+    if (plan.byRcCode && status.GetLogoResultField() == DWORD_NOT_REPORTED && !JudgesCartridgesItself())
+        trace.Write(L"Exit %s::OnResultKXStatus\n", m_traits.className);
 }
 
 int CCsicWarningFlow::Warn(const CTraceScope& trace, uint32_t flaggedInks, HWND forwardWindow, CProgressMeter* meter)
@@ -134,9 +142,12 @@ int CCsicWarningFlow::Warn(const CTraceScope& trace, uint32_t flaggedInks, HWND 
         m_CsicModalBox = &dialog;
         const ScopeExit forget([&] { m_CsicModalBox = nullptr; });
 
-        trace.Write(L"DoModal()Start \r\n");
-        result = dialog.DoModal(flaggedInks, meter, m_wrType.offersHelp);
-        trace.Write(L"DoModal()End iRet=%d\r\n", result);
+        const bool traced = form == &CCsicFY12WrDlg6;
+        if (traced)
+            trace.Write(L"DoModal()Start \r\n");
+        result = dialog.DoModal(flaggedInks, meter, m_wrType.mask);
+        if (traced)
+            trace.Write(L"DoModal()End iRet=%d\r\n", result);
         if (result != DIALOG_NOT_CREATED)
             break;
     }

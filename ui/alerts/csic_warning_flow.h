@@ -30,8 +30,8 @@ protected:
     // Takes today's date. False for an empty printer name.
     bool Initialize(const CString& printerName, const CString& profileFile);
 
-    // False when the printer gave no usable status.
-    bool ReadStatus(const CTraceScope& trace, CsicStatusCheck& status) const;
+    // Reads the model's "MKIWT" switch and the status. False when the printer gave no usable one.
+    bool ReadStatus(const CTraceScope& trace, CsicStatusCheck& status);
     // Nothing when no warning is due.
     std::optional<CsicCheckPlan> Plan(const CTraceScope& trace, const CsicStatusCheck& status);
     // The planned inks whose cartridges are not genuine. Nothing when their chips had to be read, and that failed.
@@ -39,6 +39,9 @@ protected:
                                             const CsicCheckPlan& plan) const;
     // Runs the warning dialog of the user's nation and gives its result. A confirmed warning's date is stored.
     int Warn(const CTraceScope& trace, uint32_t flaggedInks, HWND forwardWindow, CProgressMeter* meter);
+
+    // Closes the trace of a run in which the printer chose the inks and their chips were read.
+    void TraceChipsDone(const CTraceScope& trace, const CsicStatusCheck& status, const CsicCheckPlan& plan) const;
 
     // The first code stands. Without a window it does nothing.
     void Finish(int code) { EndDialog(code); }
@@ -57,6 +60,7 @@ private:
     const Traits m_traits;
     CString m_csPrinterName;
     CString m_csProfileFile;
+    bool m_bMKIWT = false;
     CsicDate m_today;
     CsicWrType m_wrType;
 };

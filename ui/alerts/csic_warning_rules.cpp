@@ -32,14 +32,14 @@ struct NationGroup
 };
 
 constexpr NationGroup g_dwCsicWrTypeGrp[] = {
-    {EUROPE_AFRICA_MIDDLE_EAST, {CSICDISPTYPE_6, CSICTIMETYPE_TWOMONTHS, true}},
-    {LATIN_AMERICA, {CSICDISPTYPE_3, CSICTIMETYPE_ONEWEEK, false}},
-    {SOUTHERN_ASIA, {CSICDISPTYPE_3, CSICTIMETYPE_MKIWT, true}},
-    {NORTH_AMERICA_AND_OCEANIA, {CSICDISPTYPE_2, CSICTIMETYPE_DEFAULT, false}},
-    {HONG_KONG_MACAO_TAIWAN, {CSICDISPTYPE_2, CSICTIMETYPE_MKIWT, true}},
-    {CHINA_AND_MONGOLIA, {CSICDISPTYPE_4, CSICTIMETYPE_DEFAULT, true}},
-    {KOREA, {CSICDISPTYPE_2, CSICTIMETYPE_ONEDAY, true}},
-    {JAPAN, {CSICDISPTYPE_2, CSICTIMETYPE_DEFAULT, true}},
+    {EUROPE_AFRICA_MIDDLE_EAST, {CSICDISPTYPE_6, CSICTIMETYPE_TWOMONTHS, CSICMASK_HELP}},
+    {LATIN_AMERICA, {CSICDISPTYPE_3, CSICTIMETYPE_ONEWEEK, CSICMASK_NONE}},
+    {SOUTHERN_ASIA, {CSICDISPTYPE_3, CSICTIMETYPE_MKIWT, CSICMASK_HELP}},
+    {NORTH_AMERICA_AND_OCEANIA, {CSICDISPTYPE_2, CSICTIMETYPE_DEFAULT, CSICMASK_NONE}},
+    {HONG_KONG_MACAO_TAIWAN, {CSICDISPTYPE_2, CSICTIMETYPE_MKIWT, CSICMASK_HELP}},
+    {CHINA_AND_MONGOLIA, {CSICDISPTYPE_4, CSICTIMETYPE_DEFAULT, CSICMASK_HELP}},
+    {KOREA, {CSICDISPTYPE_2, CSICTIMETYPE_ONEDAY, CSICMASK_HELP}},
+    {JAPAN, {CSICDISPTYPE_2, CSICTIMETYPE_DEFAULT, CSICMASK_HELP}},
 };
 
 constexpr int DAYS_BEFORE_MONTH[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
@@ -73,11 +73,6 @@ bool HasDayPassed(const CsicDate& today, const CsicDate& last)
 {
     return last.year < today.year || last.month < today.month || last.day < today.day;
 }
-
-bool PrinterAsksForCheck(const CsicSituation& situation)
-{
-    return situation.rcCode != DWORD_NOT_REPORTED && (situation.rcCode == 0 || situation.rcCode & situation.allColors);
-}
 } // namespace
 
 CsicWrType FindNationWrType(int geoId)
@@ -104,6 +99,11 @@ CsicDate ParseCsicDate(std::wstring_view text)
 int GetDayOfYear(int month, int day)
 {
     return month >= 1 && month <= std::ssize(DAYS_BEFORE_MONTH) ? DAYS_BEFORE_MONTH[month - 1] + day : day;
+}
+
+bool PrinterAsksForCheck(const CsicSituation& situation)
+{
+    return situation.rcCode != DWORD_NOT_REPORTED && (situation.rcCode == 0 || situation.rcCode & situation.allColors);
 }
 
 bool CheckWrTiming(CsicTimeType timeType, const CsicSituation& situation)

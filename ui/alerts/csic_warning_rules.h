@@ -28,11 +28,17 @@ enum CsicTimeType : int
     CSICTIMETYPE_TWOMONTHS = 4,
 };
 
+enum CsicMask : uint32_t
+{
+    CSICMASK_NONE = 0,
+    CSICMASK_HELP = 1, // the warning offers its help file
+};
+
 struct CsicWrType
 {
     CsicDispType dispType = CSICDISPTYPE_DEFAULT;
     CsicTimeType timeType = CSICTIMETYPE_DEFAULT;
-    bool offersHelp = false;
+    CsicMask mask = CSICMASK_NONE;
 };
 
 // For a Windows GeoID, or NATION_UNKNOWN.
@@ -62,6 +68,9 @@ struct CsicSituation
     CsicDate today;
     std::optional<CsicDate> lastWarning; // the last that the user confirmed
 };
+
+// Whether the RC code calls for a warning, whatever the nation's rule says.
+bool PrinterAsksForCheck(const CsicSituation& situation);
 
 // Whether the nation's rule calls for a warning now.
 bool CheckWrTiming(CsicTimeType timeType, const CsicSituation& situation);

@@ -1,8 +1,8 @@
 #include "ui/alerts/ink_info_dlg.h"
 
 #include "comm/cartridges/csic_status_check.h"
-#include "comm/transport/command_channel.h"
 #include "comm/transport/device_command.h"
+#include "comm/transport/printer_command_channel.h"
 #include "core/base/scope_exit.h"
 #include "core/base/window_messages.h"
 #include "core/config/app.h"
@@ -16,7 +16,6 @@ namespace
 // The worker's last act, with a Preparation in wParam. It must never wait for the dialog, which may be waiting for it.
 constexpr UINT WM_CHANNEL_PREPARED = WM_APP;
 
-constexpr DWORD CHANNEL_INTERVAL_MS = 500;
 constexpr DWORD WORKER_WAIT_MS = 500;
 } // namespace
 
@@ -148,10 +147,6 @@ void CInkInfoDlg::OnClose()
 void CInkInfoDlg::ReleaseChannel()
 {
     m_CsicCartThread.Join();
-    if (!m_pChannel)
-        return;
-    m_pChannel->EndBlockingThread(true);
-    m_pChannel->CancelAndClose();
     m_pChannel.reset();
 }
 
@@ -170,7 +165,7 @@ void CInkInfoDlg::StartWorker()
 CInkInfoDlg::Preparation CInkInfoDlg::CsicCartridgeInfoMain()
 {
     const CTraceScope trace(L"CInkInfoDlg::CsicCartridgeInfoMain");
-    m_pChannel = std::make_unique<CKxCmdChnl>(KXNAME_PRINTER, m_csPrinterName, KXCH_SNMP);
+    m_pChannel = std::make_unique<CPrinterCmdChnl>(m_csPrinterName);
     if (m_bStop)
         return CHANNEL_GIVEN_UP;
     if (!m_pChannel->IsEnable() || !OpenChannel(trace))
@@ -189,13 +184,14 @@ CInkInfoDlg::Preparation CInkInfoDlg::CsicCartridgeInfoMain()
 
 bool CInkInfoDlg::OpenChannel(const CTraceScope& trace)
 {
-    if (!m_pChannel->IsChannelSelected())
-        return m_pChannel->SelectChannel(KXCH_D4_COMMAND, KXMODE_COMMAND) == KXSELECT_OK &&
-               m_pChannel->OpenChannel() > 0;
-
+    if (!m_pChannel->Select())
+        return false;
     const int handle = m_pChannel->OpenChannel();
+    if (!m_pChannel->IsNetwork())
+        return handle > 0;
+
     trace.Write(L"Channel Open : iRet=%d\n", handle);
-    if (handle > 0 && m_pChannel->CheckPrintServer() == PRINT_SERVER_QUOLBIN)
+    if (handle > 0 && m_pChannel->ReachesPrinter())
         return true;
     trace.Write(L"Error : Channel Open : iRet=%d\n", handle);
     return false;
@@ -213,7 +209,7 @@ void CInkInfoDlg::OnChannelPrepared(Preparation preparation)
         ReleaseChannel();
         StartWorker();
     }
-    else if (preparation == CHANNEL_FAILED || !m_pChannel->StartBlockingThread(m_hWnd, CHANNEL_INTERVAL_MS))
+    else if (preparation == CHANNEL_FAILED || !m_pChannel->Start(m_hWnd))
         SetAllRows(LoadResourceString(IDS_INK_INFO_UNKNOWN));
     else if (GetApp().m_nCsicKind == CSIC_KIND_CODES_FROM_PRINTER)
     {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class CPrinterCmdChnl;
+
 // Lists what the chip of each cartridge holds. It runs on a thread of its own, beside the status window, whose thread
 // steers it through the second group of functions.
 class CInkInfoDlg : public CModalDialog
@@ -94,6 +96,6 @@ private:
 
     // The worker's while it runs.
     uint32_t m_dwLogoResult;
-    std::unique_ptr<CKxCmdChnl> m_pChannel;
+    std::unique_ptr<CPrinterCmdChnl> m_pChannel;
     CWorkerThread m_CsicCartThread;
 };

@@ -9,6 +9,7 @@
 #include "ui/alerts/alert_icon.h"
 #include "ui/alerts/alert_resource_ids.h"
 #include "ui/alerts/black_print_mode_dlg.h"
+#include "ui/alerts/csic_resource_ids.h"
 #include "ui/framework/gdi.h"
 #include "ui/status/resource_ids.h"
 
@@ -28,10 +29,8 @@ constexpr InkPopUpForm BLACK_PRINT_MODE = {IDD_BKPRINT_POPUP, L"_BPM_APOP_MUTEX_
 constexpr InkPopUpForm INITIAL_FILL = {IDD_INITIAL_FILL, L"_INITIAL_FILL_MUTEX_", USAGE_INITIAL_FILL_REPLACE,
                                        USAGE_INITIAL_FILL_STOP, USAGE_INITIAL_FILL_CLOSE};
 
-constexpr DWORD COMMAND_INTERVAL_MS = 500;
 constexpr POINT ICON_POSITION = {20, 20};
 constexpr SIZE ICON_SIZE = {32, 32};
-constexpr wchar_t INK_PLACEHOLDER[] = L"%ink%";
 constexpr wchar_t BUTTON_PLACEHOLDER[] = L"%btn%";
 
 CString MutexName(const InkPopUpForm& form, LPCWSTR printerName)
@@ -163,20 +162,14 @@ void CInkPopUpDlg::OnStop()
 // A local printer is told to stop, and a Quolbin print server to drop the job. Other print servers take neither.
 bool CInkPopUpDlg::SendStopCommand()
 {
-    m_pCommandChannel = std::make_unique<CKxCmdChnl>(KXNAME_PRINTER, m_csPrinterName, KXCH_SNMP);
-    CKxCmdChnl& channel = *m_pCommandChannel;
-    if (!channel.IsEnable())
+    m_pCommandChannel = std::make_unique<CPrinterCmdChnl>(m_csPrinterName);
+    CPrinterCmdChnl& channel = *m_pCommandChannel;
+    if (!channel.IsEnable() || !channel.Select() || channel.OpenChannel() <= 0)
+        return false;
+    if (!channel.ReachesPrinter() || !channel.Start(m_hWnd))
         return false;
 
-    const bool network = channel.GetChannel() == KXCH_SNMP;
-    if (!network && channel.SelectChannel(KXCH_D4_COMMAND, KXMODE_COMMAND) != KXSELECT_OK)
-        return false;
-    if (channel.OpenChannel() <= 0 || (network && channel.CheckPrintServer() != PRINT_SERVER_QUOLBIN))
-        return false;
-    if (!channel.StartBlockingThread(m_hWnd, COMMAND_INTERVAL_MS))
-        return false;
-
-    if (network)
+    if (channel.IsNetwork())
         SendResetCommand();
     else
         channel.RequestStop();
@@ -228,10 +221,6 @@ bool CInkPopUpDlg::OnStopReply(ByteSpan reply, int result)
 void CInkPopUpDlg::ReleaseChannel()
 {
     m_bSent = false;
-    if (!m_pCommandChannel)
-        return;
-    m_pCommandChannel->EndBlockingThread(true);
-    m_pCommandChannel->CancelAndClose();
     m_pCommandChannel.reset();
 }
 
@@ -285,6 +274,6 @@ void CInitialFillDlg::SetTexts() const
 void CInitialFillDlg::OnPaint() const
 {
     const CPaintDC dc(m_hWnd);
-    if (const UniqueIcon icon = LoadAlertIcon(IDI_INITIAL_FILL, IDI_INITIAL_FILL_MODEL, ICON_SIZE))
+    if (const UniqueIcon icon = LoadAlertIcon(IDI_CSIC_WARNING, IDI_CSIC_WARNING_MODEL, ICON_SIZE))
         DrawIconEx(dc, ICON_POSITION.x, ICON_POSITION.y, icon.get(), 0, 0, 0, nullptr, DI_NORMAL);
 }

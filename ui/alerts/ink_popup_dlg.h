@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comm/status/status_action.h"
+#include "comm/transport/printer_command_channel.h"
 #include "ui/alerts/alert_codes.h"
 #include "ui/alerts/job_reset.h"
 #include "ui/framework/dialog.h"
@@ -56,7 +57,7 @@ private:
     const CProgressInfo* m_pProgressInfo = nullptr;
     StatusActionInfo m_ActionInfo;
 
-    std::unique_ptr<CKxCmdChnl> m_pCommandChannel; // from a press of Stop on
+    std::unique_ptr<CPrinterCmdChnl> m_pCommandChannel; // from a press of Stop on
     bool m_bSent = false;
     CJobReset m_reset;
 };

@@ -14,7 +14,6 @@ struct PaperPathForm
 
 namespace
 {
-constexpr size_t STATUS_HEADER_SIZE = 10;
 constexpr int MAX_FAILED_READS = 3;
 
 constexpr PaperPathForm ROLL_PAPER = {

@@ -59,7 +59,11 @@ int CPembloWaitDlg::OnInitDialog()
     if (!plan)
         return IDOK;
     if (const auto flaggedInks = FindFlaggedInks(trace, status, *plan))
-        return DispError(*flaggedInks);
+    {
+        const int code = DispError(*flaggedInks);
+        TraceChipsDone(trace, status, *plan);
+        return code;
+    }
 
     if (plan->byRcCode)
         m_nResult = WMX_CSIC_ERR_EXCHANGE;
