@@ -8,6 +8,7 @@ namespace sim
 {
 void RunStatusScenario();
 void RunJobScenario();
+void RunOrderingScenario();
 void RunMonitorScenario();
 void RunCartridgesScenario();
 void RunQueriesScenario();
@@ -25,6 +26,8 @@ inline constexpr Scenario SCENARIOS[] = {
     {L"status", L"the status window, while the printer prints, runs low on ink, runs out of paper and is turned off",
      RunStatusScenario},
     {L"job", L"the status window follows a job unseen, pops up for a paper jam and goes with the job", RunJobScenario},
+    {L"ordering", L"the Buy Ink button, and the ordering program for low ink and a full maintenance box",
+     RunOrderingScenario},
     {L"monitor", L"the monitoring sequence, while the printer prints, runs low on ink and runs out of paper",
      RunMonitorScenario},
     {L"cartridges", L"the warning about another maker's ink, and the cartridge information", RunCartridgesScenario},

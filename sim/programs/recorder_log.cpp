@@ -64,6 +64,7 @@ void InstallRecorderAsBrowser()
     GetModuleFileNameW(nullptr, host, MAX_PATH);
     const std::filesystem::path recorder = std::filesystem::path(host).replace_filename(L"recorder.exe");
     const std::wstring command = L'"' + recorder.native() + L"\" \"%1\"";
+    RegSetValueW(HKEY_CLASSES_ROOT, L".htm", REG_SZ, L"htmlfile", 0);
     for (const std::wstring scheme : {L"http", L"https"})
     {
         RegDeleteTreeW(HKEY_CLASSES_ROOT, (scheme + L"\\shell").c_str());

@@ -133,6 +133,17 @@ TEST_F(CartridgeWarningTest, AConfirmedJobGoesOnWithTheReset)
     EXPECT_EQ(Usage(USAGE_CARTRIDGE_WARNING_OK), 1u);
 }
 
+TEST_F(CartridgeWarningTest, AStoppedJobIsCancelled)
+{
+    const sim::PrintJob job = OpenForWaitingJob();
+    ASSERT_TRUE(WaitForWarning().Click(IDCANCEL));
+    EXPECT_TRUE(test::WaitUntil([&] { return job.IsDeleted(); }));
+    EXPECT_TRUE(Result());
+    EXPECT_EQ(LastWarning(), L"");
+    EXPECT_EQ(Resets(), 0u);
+    EXPECT_EQ(Usage(USAGE_CARTRIDGE_WARNING_CANCEL), 1u);
+}
+
 TEST_F(CartridgeWarningTest, ADoubtfulCheckLetsTheJobPassAndACleanOneSendsTheReset)
 {
     m_printer.Change([](auto& state) { state.logoResult.reset(); });

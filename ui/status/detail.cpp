@@ -129,6 +129,9 @@ bool CDetail::OnPrivateMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PROGRESSIF_WAIT:
         OnProgressIFWait(lParam);
         return true;
+    case WM_PRINT_NOTIFY:
+        OnPrintNotify();
+        return true;
     case WM_RESULT_KXDEVICEID:
         OnResultKXDeviceID(static_cast<int>(wParam));
         return true;
@@ -168,6 +171,33 @@ void CDetail::OnCommand(int id)
         return OnShowDetailBtn();
     case IDC_CSICINFO_BTN:
         return OnCsicInfoBtn();
+    case IDC_SUB_BTN:
+        return OnSubBtn();
+    case IDC_PRNSTOP_BTN:
+        return OnPrnStopBtn();
+    case IDC_PRNPAUSE_BTN:
+        return OnPrnPauseBtn();
+    case IDC_PRNCANCEL_BTN:
+        return OnPrnCancelBtn();
+    case IDC_TROUBLE_SHOOT_BTN:
+        return OnTroubleShootBtn();
+    case IDC_SERVICE_CALL_BTN:
+        return OnServiceCallBtn();
+    case IDC_TIP_BTN:
+        return OnTipBtn();
+    case IDC_TIP_HELP_BTN:
+        return OnHelpBtn();
+    case IDC_SUPPORT_BTN:
+        return OnSupportBtn();
+    case IDC_INKTANKVIEW_CTRL_BTN:
+        return OnInkTankViewCtrlBtn();
+    case IDC_INKORDER_BTN:
+    case IDC_PROGRESS_INKORDER_BTN:
+        return OnInkOrderBtn(id == IDC_PROGRESS_INKORDER_BTN);
+    case IDC_QUEUE_BTN:
+    case IDC_PROGRESS_QUEUE_BTN:
+    case IDC_SIMPLE_QUEUE_BTN:
+        return OnQueueBtn();
     }
 }
 

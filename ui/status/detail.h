@@ -13,6 +13,7 @@
 #include "ui/framework/dialog.h"
 #include "ui/status/dialog_view.h"
 #include "ui/status/progress_info.h"
+#include "ui/status/support_link.h"
 #include "ui/status/watchdog.h"
 
 #include <windows.h>
@@ -241,9 +242,53 @@ private:
     void CsicInfoBtnMain(const std::optional<CStatusBuff>& record);
     void RefreshInkInfoIcons();
 
-    // Buttons
+    // The buttons for jobs and the printer: detail_job_buttons.cpp
+    void OnPrnStopBtn();
+    void OnPrnCancelBtn();
+    void CancelFromProgress(bool resetPrinter);
+    void OnPrnPauseBtn();
+    void OnSubBtn();
+    // Deletes one of the window's jobs that is at the head of the queue; false when none is.
+    bool DeleteLeadingSpoolJob();
+    // Both pass over the jobs that the user may not delete.
+    void DeleteAllSpoolJob();
+    void DeleteOwnSpoolJob();
+    void DeleteSpoolJobs(bool ownOnly, const CTraceScope& trace);
 
-    // Ordering
+    // The troubleshooting button: detail_troubleshoot.cpp
+    void OnTroubleShootBtn();
+    void CarryOutAction(const CPrinterStatus& status, const CTraceScope& trace);
+
+    // The other buttons: detail_buttons.cpp
+    SupportLink GetELinkURL() const;
+    void InitSupportLink();
+    void UpdateInkOrderBtn();
+    void SetWhereToBuyText();
+    // From the URL redirect module. May block while the printer is asked for its ink levels.
+    bool GetPageAddress(DWORD category, LPCWSTR query, CString& url) const;
+    void OnSupportBtn();
+    // Each gives false when the page is not to be opened.
+    bool FetchSupportUrl(const CTraceScope& trace);
+    bool ConfirmSupportPage() const;
+    void OnInkOrderBtn(bool fromProgress);
+    void OnHelpBtn();
+    void OnServiceCallBtn() const;
+    void OnTipBtn();
+    void OnInkTankViewCtrlBtn();
+    void OnQueueBtn() const;
+
+    // Ordering: detail_ordering.cpp
+    void InitInkOrder() const;
+    // Lets the automatic pop-up come again that the user has turned down for an empty cartridge.
+    void ClearInkOrderDisable() const;
+    void PopupInkOrder();
+    void PopupInkMonitor() const;
+    // False when the model has the notification but it is not due.
+    bool OnPrintNotify() const;
+
+    // The bodies of the two threads: detail_threads.cpp
+    void MaintenancePopUpMainFY11();
+    void SelectWrongPrinterMain();
 
     // The printer.
     CString m_csPrinterName;
@@ -313,7 +358,7 @@ private:
     int m_iPopUpStatus = STATUSNO_NONE;
 
     // The buttons.
-    CString m_csSupportUrl;
+    SupportLink m_SupportLink;
     HWND m_hHelpWnd = nullptr;
     bool m_bInkOrderBusy = false;
 

@@ -54,9 +54,11 @@ void CDetail::OnOK()
         break;
     case IDS_INK_OFFLINE_CANCEL:
         m_DialogView.EnableMainButtons(false);
+        DeleteAllSpoolJob();
         m_DialogView.EnableMainButtons(true);
         break;
     case IDS_PRINTER_STOP:
+        OnPrnStopBtn();
         break;
     default:
         if (HasUnfinishedWork() && !m_DialogView.HasNoJobData())
@@ -80,6 +82,10 @@ void CDetail::HideUntilFinished()
 void CDetail::StopJob()
 {
     CancelCurrentJob();
+    // Jobs that never reach the printer are only in the spooler.
+    const int realStatus = m_pPrinterStatus ? m_pPrinterStatus->RealStatusNo() : STATUSNO_NONE;
+    if (realStatus == STATUSNO_COMM_ERROR || realStatus == STATUSNO_WRONG_PRINTER)
+        DeleteOwnSpoolJob();
     CountUsage(GetDialogType() == WMX_DLGTYPE_SIMPLE ? USAGE_SIMPLE_STOP : USAGE_STOP, m_csPrinterName);
 }
 

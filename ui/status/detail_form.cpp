@@ -139,7 +139,10 @@ DialogType CDetail::CheckDialogCondition(std::shared_ptr<CPrinterStatus> status,
     g_iLastRealStatus = realStatus;
 
     if (type == WMX_DLGTYPE_NONE)
+    {
+        ClearInkOrderDisable();
         return WMX_DLGTYPE_NONE;
+    }
     if (type != GetDialogType())
         SwitchForm(type, status.get());
     return IsEnding() ? WMX_DLGTYPE_NONE : GetDialogType();

@@ -149,6 +149,7 @@ void CDetail::ProgressTimer()
         m_ProgressInfo.SetCompleted();
     else
         m_ProgressInfo.Reset();
+    PopupInkMonitor();
     trace.Write(L"CDetail::ProgressTimer : exit\n");
 }
 
@@ -160,6 +161,7 @@ void CDetail::FollowJob(const PM_JOB_INFO& job, const CTraceScope& trace)
     {
         m_ProgressInfo.SetCompleted();
         trace.Write(L"InkMonitor Disable Clear 1\n");
+        ClearInkOrderDisable();
         ResetJobViews();
         return;
     }
@@ -174,6 +176,7 @@ void CDetail::FollowJob(const PM_JOB_INFO& job, const CTraceScope& trace)
     if (lastJobId != 0 && lastJobId != job.dwJobId)
     {
         trace.Write(L"InkMonitor Disable Clear 2\n");
+        ClearInkOrderDisable();
         m_bInvitationChecked = false;
     }
 }

@@ -15,6 +15,7 @@
 #include "core/config/polling_intervals.h"
 #include "core/config/serial_cache.h"
 #include "ui/alerts/ink_popup_dlg.h"
+#include "ui/ordering/mainte_order.h"
 #include "ui/status/resource_ids.h"
 
 namespace
@@ -143,6 +144,7 @@ void CDetail::OnInitDialog()
     if (IsEnding())
         return;
     SetPollingIntervals();
+    InitInkOrder();
     if (!StartChannels())
         return EndDialog(IDCANCEL);
     if (m_iDialogType != WMX_DLGTYPE_ZMODE)
@@ -172,6 +174,12 @@ bool CDetail::TakePlace()
 
 void CDetail::HandOver(HWND holder)
 {
+    // The open window has made way for that pop-up, so the request goes to the program that shows it.
+    if (m_iDialogType != WMX_DLGTYPE_ZMODE && CMainteOrder::CheckPopupStateFY11(m_csPrinterName))
+    {
+        CMainteOrder().CallMainteOrder(nullptr, MAINTE_ORDER_WASTE_PAD);
+        return;
+    }
     // The holder has made way for a pop-up, and is not to come forward.
     if (m_iDialogType != WMX_DLGTYPE_ZMODE && (CInitialFillDlg::CheckInitiallFillPopup(m_csPrinterName) ||
                                                CBkPrintModeDlgApop::CheckBPM_APopup(m_csPrinterName)))
@@ -275,6 +283,9 @@ bool CDetail::SetFirstStatus()
 
 void CDetail::ShowFirstForm()
 {
+    InitSupportLink();
+    UpdateInkOrderBtn();
+    SetWhereToBuyText();
     m_DialogView.ShowWindow(SW_HIDE);
     m_DialogView.SetViewStatus(m_pPrinterStatus.get(), m_ProgressInfo);
     ResetJobViews();
@@ -313,10 +324,12 @@ void CDetail::StartWorkerThreads()
 {
     const CString name = ReplaceBackslashes(m_csPrinterName, L'_');
     m_hSelWrongPrEvent.reset(CreateEventW(nullptr, TRUE, TRUE, L"SelWrongPrEvent_" + name));
+    m_WrongPrinterThread.Start([this] { SelectWrongPrinterMain(); });
 
     // A window that is still ending may have left the event set.
     m_hWastePadEvent.reset(CreateEventW(nullptr, TRUE, FALSE, L"WASTEPAD_EVENT_" + name));
     ResetEvent(m_hWastePadEvent.get());
+    m_hMaintePopUpThreadFY11.Start([this] { MaintenancePopUpMainFY11(); });
 }
 
 void CDetail::ReadSerialIdSize()

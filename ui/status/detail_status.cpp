@@ -147,6 +147,8 @@ bool CDetail::TakeStoredStatus()
     EndGracePeriod();
     if (const CStatusBuff* record = decoded ? m_pPrinterStatus->GetStatusBuff() : nullptr; record && record->m_bCancel)
         CancelPrintingData(GetDialogType());
+    if (decoded)
+        PopupInkOrder();
     RefreshInkInfoIcons();
     return true;
 }

@@ -74,6 +74,7 @@ public:
     void EnableMainButtons(bool enable) const;
     void EnableCancelButtons(bool enable) const;
     void EnablePauseButton(bool enable) const;
+    void LockTroubleButton(bool lock) { m_StatusView.LockTroubleButton(lock); }
 
     // What these four set shows with the next change of form.
     void SetSupportButtonState(bool enabled, bool shown) { m_SupportView.SetSupportButtonState(enabled, shown); }

@@ -78,15 +78,27 @@ void CStatusView::UpdateTroubleButton(TroubleType type)
 {
     // The window orders a maintenance box by itself, without a button.
     m_bOffersHelp = type != TROUBLESHOOT_NONE && type != TROUBLESHOOT_ORDER_BOX;
-    EnableItems(TROUBLE_CONTROLS, m_bOffersHelp && IsVisible());
+    EnableTroubleControls(IsVisible());
     ShowItems(TROUBLE_CONTROLS, m_bOffersHelp && IsVisible());
     Item(IDC_TROUBLE_SHOOT_BTN).SetWindowText(LoadResourceString(TroubleCaptionId(type)));
+}
+
+void CStatusView::LockTroubleButton(bool lock)
+{
+    m_bTroubleLocked = lock;
+    EnableTroubleControls(IsVisible());
+}
+
+void CStatusView::EnableTroubleControls(bool enable) const
+{
+    Item(IDC_TROUBLE_SHOOT_ICON).EnableWindow(enable && m_bOffersHelp);
+    Item(IDC_TROUBLE_SHOOT_BTN).EnableWindow(enable && m_bOffersHelp && !m_bTroubleLocked);
 }
 
 void CStatusView::EnableControls(bool enable)
 {
     EnableItems(STATUS_CONTROLS, enable);
-    EnableItems(TROUBLE_CONTROLS, enable && m_bOffersHelp);
+    EnableTroubleControls(enable);
     m_Document.EnableWindow(enable && m_mode == VIEW_MODE_POPUP);
 }
 

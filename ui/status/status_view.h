@@ -15,6 +15,9 @@ public:
 
     void SetViewStatus(const CPrinterStatus& status, const CProgressInfo& progress) override;
 
+    // Keeps the troubleshooting button disabled, whatever is shown meanwhile, until it is unlocked.
+    void LockTroubleButton(bool lock);
+
 private:
     void EnableControls(bool enable) override;
     void ShowControls(bool show) override;
@@ -22,12 +25,14 @@ private:
     CWndObject FindButton(int id) const override;
 
     void UpdateTroubleButton(TroubleType type);
+    void EnableTroubleControls(bool enable) const;
 
     CAnimatedPicture m_Logo;
     CAnimatedPicture m_Picture;
     CEllipsisLabel m_Document;
     CString m_csTitle;
     bool m_bOffersHelp = false;
+    bool m_bTroubleLocked = false;
     RECT m_rcTitle = {};
     RECT m_rcDetailTitle = {};
     UniqueFont m_messageFont;
