@@ -351,7 +351,66 @@ BOOL WMXAPI PrGetAppletInfoExBlock(LPCWSTR PrinterName, DWORD dwFirst, DWORD dwC
  * Support addresses and serial number
  *
  * Web addresses for the user, and the printer's serial number.
+ *
+ * An address comes from the driver's registry keys, or from its URL redirect module when the key says "GOKOLVE" or the
+ * category is none of those below. Sizes count bytes and include the terminator. The first call that names a printer
+ * completely fixes the process's printer, as in the monitoring sequence.
  */
+
+/* Categories; only the low byte counts. Those that report the ink levels block while the printer is asked. */
+#define WMX_URL_BUY_INK 2 /* reports the ink levels */
+#define WMX_URL_SUPPORT 6
+#define WMX_URL_SMART 7 /* smart ordering */
+#define WMX_URL_SMART_INTRO 11
+#define WMX_URL_INK_PAD 29
+#define WMX_URL_MAIL 38 /* reports the ink levels */
+#define WMX_URL_INK_PAD_BANNER 65
+
+#define WMX_URL_OK 0
+#define WMX_URL_NONE 1             /* the driver has no such address */
+#define WMX_URL_BUFFER_TOO_SMALL 2 /* the size that is needed has been written */
+#define WMX_URL_FAILED (-1)        /* a name or a required pointer is missing, or the printer is unknown */
+
+/* Copies an address and returns a WMX_URL_ result. *pSize is the buffer's size, and receives the address's whenever
+ * there is one; a NULL buffer asks for it. `additional` may be NULL. It is added to the query of WMX_URL_BUY_INK, and
+ * handed to the redirect module, where for WMX_URL_MAIL the ink levels take its place. */
+int WMXAPI PrGetGoKolveUrl(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID, DWORD category,
+                           LPCWSTR additional, int* pSize, LPWSTR pBuffer);
+
+/* The same in a new block; *pSize is only written, and only with WMX_URL_OK. With WMX_URL_NONE the block holds an empty
+ * text, or *ppUrl is NULL for lack of memory: free it either way. WMX_URL_FAILED leaves *ppUrl alone. */
+int WMXAPI PrGetGoKolveUrl2(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR PortName, LPCWSTR ModelID, DWORD category,
+                            LPCWSTR additional, int* pSize, LPWSTR* ppUrl);
+
+/* PrGetGoKolveUrl2 with the other names looked up. `click` tells the ink shop which button was used. */
+int WMXAPI PrGetGoKolveUrlForDriver(LPCWSTR PrinterName, DWORD category, int click, int* pSize, LPWSTR* ppUrl);
+
+/* Each frees a block of either function, and accepts NULL. */
+void WMXAPI PrGoKolveUrlFree(LPWSTR pUrl);
+void WMXAPI PrGoKolveUrlFreeForDriver(LPWSTR pUrl);
+
+/* Kinds of serial number. */
+#define WMX_SERIAL_KIND_LONG 0  /* 18 characters */
+#define WMX_SERIAL_KIND_SHORT 1 /* 10 characters */
+#define WMX_SERIAL_KIND_NONE 0xFF
+
+/* The smallest buffer with which the printer is asked. */
+#define WMX_SERIAL_BUFFER_SIZE 19
+
+#define WMX_SERIAL_NOT_CACHED (-65)
+
+/* Asks the printer for its serial number and keeps it in the registry; that copy answers when the printer does not.
+ * Returns the number of ASCII characters, which get no terminator, or a WMX_DEVICE_ failure. *pSize is the buffer's
+ * size in bytes, and becomes that number for the copy, and one more for the printer's own answer. A NULL pSize gives
+ * WMX_DEVICE_NO_NAME, and a name that no printer has WMX_DEVICE_NO_DRIVER. pKind may be NULL. */
+int WMXAPI PrGetSerialID(LPCWSTR PrinterName, BYTE* pBuffer, DWORD* pSize, BYTE* pKind);
+
+/* PrGetSerialID, or with bUseCache the registry's copy alone. Then pKind is required, and a missing copy gives
+ * WMX_SERIAL_NOT_CACHED, or WMX_DEVICE_NOT_AVAILABLE when the printer has no registry key at all. */
+int WMXAPI PrGetSerialID2(LPCWSTR PrinterName, BYTE* pBuffer, DWORD* pSize, BYTE* pKind, BOOL bUseCache);
+
+/* Keeps a copy of the text for the life of the process, in place of the last. Returns whether it is not empty. */
+BOOL WMXAPI PrSetSerialData(LPCWSTR text);
 
 /*
  * Ordering pop-ups

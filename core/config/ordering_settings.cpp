@@ -4,6 +4,7 @@
 #include "core/config/app.h"
 #include "core/config/ini_file.h"
 #include "core/config/koaudf_registry_key.h"
+#include "core/config/printer_identity.h"
 #include "core/config/promotion_state.h"
 #include "core/config/url_redirect.h"
 #include "core/log/trace.h"
@@ -39,11 +40,35 @@ void DeleteSubkeys(CRegistryKey& key)
     for (CString name = key.EnumKey(0); !name.IsEmpty() && key.DeleteKeyTree(name);)
         name = key.EnumKey(0);
 }
+
+CString ReadOrderingUrl(LPCWSTR traceName, LPCWSTR valueName, LPCWSTR name, ParamType nameType)
+{
+    constexpr DWORD MAX_URL_BYTES = 260;
+
+    const CTraceScope trace(traceName);
+    const bool byDriver = nameType == PARAM_TYPE_DRIVERNAME;
+    trace.Write(byDriver ? L"PARAM_TYPE_DRIVERNAME\n" : L"PARAM_TYPE_PRINTERNAME\n");
+    const CString driver = byDriver ? CString(name) : GetPrinterDriverName(name);
+    if (driver.IsEmpty())
+        return {};
+
+    const std::unique_ptr<CRegistryKey> key = OpenIoUrlKey(driver);
+    const CString url = key->GetString(valueName, L"", MAX_URL_BYTES);
+    if (!url.IsEmpty())
+        return url;
+
+    trace.Write(L"error : %d\n", GetLastError());
+    if (key->IsOpen())
+        trace.Write(L"can't query value resigtry. (%s)\n", valueName);
+    else
+        trace.Write(L"can't open resigtry. (%s)\n", GetIoUrlKeyPath(driver));
+    return {};
+}
 } // namespace
 
 CString GetIoUrlKeyPath(LPCWSTR driverName)
 {
-    return FormatString(L"Software\\KOLVE\\%s IO_URL", driverName);
+    return FormatString(L"software\\KOLVE\\%s IO_URL", driverName);
 }
 
 std::unique_ptr<CRegistryKey> OpenIoUrlKey(LPCWSTR driverName)
@@ -58,6 +83,16 @@ std::unique_ptr<CRegistryKey> OpenIoUrlKey(LPCWSTR driverName)
 bool IsIoUrlKeyPresent(LPCWSTR driverName)
 {
     return OpenIoUrlKey(driverName)->IsOpen();
+}
+
+CString GetNewInkOrderURL(LPCWSTR valueName, LPCWSTR name, ParamType nameType)
+{
+    return ReadOrderingUrl(L"GetNewInkOrderURL() : start", valueName, name, nameType);
+}
+
+CString GetSmrtDunekaIntroURL(LPCWSTR valueName, LPCWSTR name, ParamType nameType)
+{
+    return ReadOrderingUrl(L"GetSmrtDunekaIntroURL() : start", valueName, name, nameType);
 }
 
 CString GetSiteNum(LPCWSTR printerName, LPCWSTR modelId, LPCWSTR dataFile)

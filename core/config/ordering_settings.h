@@ -34,6 +34,11 @@ enum ParamType
 // The key of the profile file, and of the driver information file, that holds a shop's site number.
 constexpr wchar_t DRIVER_SITE_NUMBER[] = L"DunekaJpSiteNum";
 
+// An address that the ordering key holds; empty when it is missing or has more than 129 characters. The two differ
+// only in the trace.
+CString GetNewInkOrderURL(LPCWSTR valueName, LPCWSTR name, ParamType nameType);
+CString GetSmrtDunekaIntroURL(LPCWSTR valueName, LPCWSTR name, ParamType nameType);
+
 // "s=" and the shop's site number, or empty.
 CString GetSiteNum(LPCWSTR printerName, LPCWSTR modelId, LPCWSTR dataFile);
 

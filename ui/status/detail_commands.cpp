@@ -5,7 +5,6 @@
 #include "comm/direct/applet_info.h"
 #include "core/config/app.h"
 #include "core/config/current_user_key.h"
-#include "core/config/koaudf_registry_key.h"
 #include "core/config/serial_cache.h"
 #include "core/log/usage_counters.h"
 
@@ -49,11 +48,7 @@ void StoreSerial(const CString& printerName, ByteSpan serial)
     const CScopedKOAUDFRouting routing(KOAUDF_BY_PRINTER, printerName);
     if (routing.Failed())
         return;
-    CKOAUDFRegistryKey key(HKEY_LOCAL_MACHINE, GetSerialCacheKey(GetApp().m_BaseInfo.m_csDriverName, printerName),
-                           OPEN_OR_CREATE_KEY, KEY_WRITE);
-    const uint8_t kind[] = {SERIAL_KIND_SHORT};
-    key.SetBinary(REG_VALUE_SERIAL_DATA, serial);
-    key.SetBinary(REG_VALUE_SERIAL_KIND, kind);
+    CSerialCache(GetApp().m_BaseInfo.m_csDriverName, printerName, OPEN_OR_CREATE_KEY).Write(serial, SERIAL_KIND_SHORT);
 }
 } // namespace
 

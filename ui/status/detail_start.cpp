@@ -8,7 +8,6 @@
 #include "core/base/window_messages.h"
 #include "core/config/app.h"
 #include "core/config/ini_file.h"
-#include "core/config/koaudf_registry_key.h"
 #include "core/config/model_info.h"
 #include "core/config/monitoring_targets.h"
 #include "core/config/notify_settings.h"
@@ -336,7 +335,6 @@ void CDetail::ReadSerialIdSize()
 {
     if (KOAUDFRegistry::Initialize(KOAUDF_BY_PRINTER, m_csPrinterName) == KOAUDF_FAILED)
         return;
-    const CKOAUDFRegistryKey key(HKEY_LOCAL_MACHINE,
-                                 GetSerialCacheKey(GetApp().m_BaseInfo.m_csDriverName, m_csPrinterName));
-    m_dwSerialIdSize = key.GetValueSize(REG_VALUE_SERIAL_DATA) != 0 ? key.GetValueSize(REG_VALUE_SERIAL_KIND) : 0;
+    const CSerialCache cache(GetApp().m_BaseInfo.m_csDriverName, m_csPrinterName);
+    m_dwSerialIdSize = cache.GetSerialSize() != 0 ? cache.GetKindSize() : 0;
 }
