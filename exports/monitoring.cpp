@@ -36,17 +36,6 @@ int Fail(const CTraceScope& trace, LPCWSTR line, int result = WMX_MONITOR_FAILED
     return result;
 }
 
-// KXCH_NONE when the printer offers no status channel.
-uint32_t SelectStatusChannel(CKxApiChannel& channel)
-{
-    for (size_t index = 0; const uint32_t number = CKxApiChannel::EnumStatusChannel(index); ++index)
-    {
-        if (channel.SelectChannel(number, KXMODE_STATUS) == KXSELECT_OK)
-            return number;
-    }
-    return KXCH_NONE;
-}
-
 std::optional<WORD> ReadChannelMode(LPCWSTR printerName, DWORD number)
 {
     CKxApiChannel channel(KXNAME_PRINTER, printerName);
@@ -149,7 +138,7 @@ int WMXAPI PrGetChannel(DWORD* pdwChannel)
         CKxApiChannel channel(printer.type, printer.name);
         if (!channel.IsEnable())
             return Fail(trace, L"PrGetChannel : error : channel is disable\n");
-        const uint32_t number = SelectStatusChannel(channel);
+        const uint32_t number = channel.SelectFirstChannel(KXMODE_STATUS);
         if (number == KXCH_NONE)
             return Fail(trace, L"PrGetChannel : error : 0 == dwStatusChannelNo\n");
         if (pdwChannel)

@@ -11,8 +11,6 @@
 
 #include <k_rn73w2.h>
 
-#include <mutex>
-
 namespace
 {
 static_assert(WMX_SERIAL_KIND_LONG == SERIAL_KIND_LONG && WMX_SERIAL_KIND_SHORT == SERIAL_KIND_SHORT &&
@@ -21,7 +19,7 @@ static_assert(WMX_SERIAL_BUFFER_SIZE == SERIAL_BUFFER_SIZE);
 static_assert(WMX_SERIAL_NOT_CACHED == SERIAL_ID_NOT_CACHED);
 static_assert(std::is_same_v<decltype(PrGetSerialID2), DriverGetSerialID2Fn>);
 
-std::mutex g_serialDataLock;
+CCriticalSection g_serialDataLock;
 
 int Fail(const CTraceScope& trace, LPCWSTR reason, int result)
 {
@@ -140,7 +138,7 @@ int WMXAPI PrGetSerialID2(LPCWSTR PrinterName, BYTE* pBuffer, DWORD* pSize, BYTE
 BOOL WMXAPI PrSetSerialData(LPCWSTR text)
 {
     return GuardExport(false, [&] {
-        const std::lock_guard lock(g_serialDataLock);
+        const CAutoLock hold(g_serialDataLock);
         CString& stored = GetApp().m_csSerialData;
         stored = text;
         return !stored.IsEmpty();

@@ -344,8 +344,215 @@ BOOL WMXAPI PrGetAppletInfoExBlock(LPCWSTR PrinterName, DWORD dwFirst, DWORD dwC
 /*
  * Information by level
  *
- * Records about the printer, in the level that the caller asks for.
+ * Records about the printer, in the level that the caller asks for. The five functions by level take
+ *
+ *   dwLevel           WMX_INFO_LEVEL, the only one so far
+ *   lpdwSupportLevel  optional; receives the highest level when dwLevel is not supported
+ *   lpData            the record; NULL with a size of 0 asks for the size
+ *   lpdwData          the record's size in bytes; written only when it is too small, or memory ran out
+ *
+ * Every function returns WMX_INFO_OK or a failure, and writes its record only on success. Any printer may be named,
+ * also beside the monitoring sequence, but the inks are those of the first model that the process has met.
  */
+
+#define WMX_INFO_LEVEL 1
+
+#define WMX_INFO_OK 0
+#define WMX_INFO_NOT_CONFIRMED (-1)  /* another model answers, or there is no communication library */
+#define WMX_INFO_NULL_ARGUMENT (-50) /* a required pointer is NULL, the name included */
+#define WMX_INFO_EMPTY_NAME (-51)
+#define WMX_INFO_NO_DRIVER (-52) /* the printer's driver name cannot be read */
+#define WMX_INFO_NO_MODEL_ID (-54)
+#define WMX_INFO_NOT_CONFIRMED_EX (-55) /* what PrGetInkStatusEx gives for WMX_INFO_NOT_CONFIRMED */
+#define WMX_INFO_NO_PROFILE (-56)
+#define WMX_INFO_BUFFER_TOO_SMALL (-57) /* the sizes that are needed have been written */
+#define WMX_INFO_UNSUPPORTED (-58)      /* the level, or the layout of the printer's counters */
+#define WMX_INFO_NO_MEMORY (-59)
+#define WMX_INFO_NO_LIBRARY (-60) /* the communication library cannot be started */
+#define WMX_INFO_NO_CHANNEL (-61)
+#define WMX_INFO_NO_COUNTERS (-62) /* from the ink-status functions: no communication library */
+#define WMX_INFO_NO_STATUS (-63)   /* the printer is busy or silent, or has other inks than the model */
+#define WMX_INFO_NO_CHIPS (-64)    /* the model has no cartridge whose chip can be asked */
+#define WMX_INFO_CHIP_UNANSWERED (-65)
+#define WMX_INFO_CHIP_UNREADABLE (-66)
+#define WMX_INFO_NO_COLOR (-68)      /* the colour code names no colour */
+#define WMX_INFO_NO_ROUTING (-69)    /* the usage-information library cannot be loaded */
+#define WMX_INFO_NO_RESOURCES (-71)  /* the resource library cannot be loaded */
+#define WMX_INFO_DEVICE_IN_USE (-72) /* another caller is asking a printer; try again later */
+#define WMX_INFO_NO_MODEL_DATA (-73)
+#define WMX_INFO_FAILED (-99) /* the model or its table of colours is unknown, or the call was broken off */
+
+/* No model has more ink slots. */
+#define WMX_INFO_MAX_INKS 20
+
+/* Values of the model's section in the profile file. */
+typedef struct WmxSpecInfo
+{
+    DWORD dwTimeOut;      /* always 20 */
+    WCHAR szKowver[16];   /* "KOWVER" */
+    WCHAR szDriver[260];  /* "DRVNAME" */
+    BYTE byCsic;          /* whether "IInum" is not 0 */
+    BYTE byIInum;         /* "IInum" of the section "CSIC" */
+    BYTE byMainteTankNum; /* "MaintenanceTankNum" */
+    BYTE byReserved;
+} WmxSpecInfo;
+static_assert(sizeof(WmxSpecInfo) == 560, "WmxSpecInfo");
+static_assert(offsetof(WmxSpecInfo, szKowver) == 4, "WmxSpecInfo");
+static_assert(offsetof(WmxSpecInfo, szDriver) == 36, "WmxSpecInfo");
+static_assert(offsetof(WmxSpecInfo, byCsic) == 556, "WmxSpecInfo");
+static_assert(offsetof(WmxSpecInfo, byIInum) == 557, "WmxSpecInfo");
+static_assert(offsetof(WmxSpecInfo, byMainteTankNum) == 558, "WmxSpecInfo");
+
+/* lpData is a WmxSpecInfo. */
+int WMXAPI PrGetWmxSpec(LPCWSTR lpszFriendlyName, DWORD dwLevel, DWORD* lpdwSupportLevel, void* lpData,
+                        DWORD* lpdwData);
+
+/* Pages and discs printed. A counter that the printer does not keep is 0. */
+typedef struct PrinterUsageInfo
+{
+    DWORD dwNumOfPrintTotal; /* rear and front, without the discs */
+    DWORD dwNumOfPrintRear;
+    DWORD dwNumOfPrintFront;
+    DWORD dwNumOfPrintCD;
+} PrinterUsageInfo;
+static_assert(sizeof(PrinterUsageInfo) == 16, "PrinterUsageInfo");
+static_assert(offsetof(PrinterUsageInfo, dwNumOfPrintRear) == 4, "PrinterUsageInfo");
+static_assert(offsetof(PrinterUsageInfo, dwNumOfPrintFront) == 8, "PrinterUsageInfo");
+static_assert(offsetof(PrinterUsageInfo, dwNumOfPrintCD) == 12, "PrinterUsageInfo");
+
+/* lpData is a PrinterUsageInfo. Blocks like a device query. */
+int WMXAPI PrGetPrinterUsage(LPCWSTR lpszFriendlyName, DWORD dwLevel, DWORD* lpdwSupportLevel, void* lpData,
+                             DWORD* lpdwData);
+
+typedef struct StaticInkInfo
+{
+    WCHAR szName[20];  /* the cartridges that fit the slot, joined with "/" */
+    DWORD dwColorCode; /* a bit for each of their colours; see PrGetInkName */
+} StaticInkInfo;
+static_assert(sizeof(StaticInkInfo) == 44, "StaticInkInfo");
+static_assert(offsetof(StaticInkInfo, dwColorCode) == 40, "StaticInkInfo");
+
+/* lpData is a StaticInkInfo for each of the model's ink slots, from the left. The printer is not asked. */
+int WMXAPI PrGetStaticInkInfo(LPCWSTR lpszFriendlyName, DWORD dwLevel, DWORD* lpdwSupportLevel, void* lpData,
+                              DWORD* lpdwData);
+
+/* Copies the names of a colour code's colours, joined with "/". *lpdwData counts characters, the terminator included.
+ */
+int WMXAPI PrGetInkName(LPCWSTR lpszFriendlyName, DWORD dwColorCode, LPWSTR lpszInkName, DWORD* lpdwData);
+
+/* The next three functions block while the printer is asked, and only one of them runs at a time in all processes of
+ * the logon; the others get WMX_INFO_DEVICE_IN_USE at once. They first check the printer's model, also for a size
+ * query, and a negative result above -50 is then the communication library's own. The two ink-status functions serve
+ * the calling thread's windows while they wait. */
+
+/* Conditions of a cartridge. */
+#define WMX_INK_NORMAL 0
+#define WMX_INK_LOW 1
+#define WMX_INK_EMPTY 2
+#define WMX_INK_END 4 /* to be replaced */
+#define WMX_INK_UNRECOGNIZED 5
+#define WMX_INK_NOT_GENUINE 6
+#define WMX_INK_FAULTY 7
+
+#define WMX_INK_GENUINE_UNKNOWN 0xFF
+
+typedef struct IcStatus
+{
+    WCHAR szName[20];  /* the cartridge; empty without a colour code */
+    DWORD dwColorCode; /* 0 for a cartridge that the model does not list */
+    BYTE byRemain;     /* percent; from WMX_INK_END on, a letter that stands for the condition */
+    BYTE byCondition;  /* a WMX_INK_ condition */
+    BYTE byGenuine;    /* 1, 0 or WMX_INK_GENUINE_UNKNOWN */
+    BYTE byCapacity;   /* as the printer reports it */
+} IcStatus;
+static_assert(sizeof(IcStatus) == 48, "IcStatus");
+static_assert(offsetof(IcStatus, dwColorCode) == 40, "IcStatus");
+static_assert(offsetof(IcStatus, byRemain) == 44, "IcStatus");
+static_assert(offsetof(IcStatus, byCondition) == 45, "IcStatus");
+static_assert(offsetof(IcStatus, byGenuine) == 46, "IcStatus");
+static_assert(offsetof(IcStatus, byCapacity) == 47, "IcStatus");
+
+/* States of a maintenance tank. */
+#define WMX_TANK_NORMAL 0
+#define WMX_TANK_NEARLY_FULL 1
+#define WMX_TANK_FULL 2
+
+#define WMX_TANK_LEVEL_UNKNOWN 0xFF
+
+typedef struct TankStatus
+{
+    BYTE byLevel; /* percent, or WMX_TANK_LEVEL_UNKNOWN */
+    BYTE byState; /* a WMX_TANK_ state */
+} TankStatus;
+static_assert(sizeof(TankStatus) == 2, "TankStatus");
+
+/* The caller provides both arrays and their sizes in bytes. The sizes come back as what was written, or with
+ * WMX_INFO_BUFFER_TOO_SMALL as what is needed. */
+typedef struct IcStatusHeader
+{
+    BYTE byLogoChecked; /* whether the printer told which cartridges are genuine */
+    BYTE abyReserved1[3];
+    DWORD dwIcStatusSize; /* room for every slot; a record is written for every ink */
+    IcStatus* pIcStatus;
+    BYTE abyInfo1F[10]; /* the serial number in the printer's status, not terminated */
+    BYTE abyReserved2[2];
+    DWORD dwTankStatusSize;  /* levels and states are reported only into room for exactly two tanks */
+    TankStatus* pTankStatus; /* may be NULL */
+} IcStatusHeader;
+static_assert(sizeof(IcStatusHeader) == 32, "IcStatusHeader");
+static_assert(offsetof(IcStatusHeader, dwIcStatusSize) == 4, "IcStatusHeader");
+static_assert(offsetof(IcStatusHeader, pIcStatus) == 8, "IcStatusHeader");
+static_assert(offsetof(IcStatusHeader, abyInfo1F) == 12, "IcStatusHeader");
+static_assert(offsetof(IcStatusHeader, dwTankStatusSize) == 24, "IcStatusHeader");
+static_assert(offsetof(IcStatusHeader, pTankStatus) == 28, "IcStatusHeader");
+
+/* lpData is an IcStatusHeader: the levels and conditions in the printer's status. */
+int WMXAPI PrGetInkStatus(LPCWSTR lpszFriendlyName, DWORD dwLevel, DWORD* lpdwSupportLevel, void* lpData,
+                          DWORD* lpdwData);
+
+/* All zero for a slot beyond the model's inks. */
+typedef struct IcStatusEx
+{
+    BYTE byGenuine; /* 1 or 0 */
+    BYTE byReserved;
+    WCHAR Logo[20];
+    WCHAR szName[20]; /* the cartridge; empty without a colour code */
+    BYTE abyReserved1[2];
+    DWORD dwColorCode; /* 0 for a cartridge that the model does not list */
+    BYTE byYear;       /* of production */
+    BYTE byMonth;
+    BYTE abyReserved2[2];
+} IcStatusEx;
+static_assert(sizeof(IcStatusEx) == 92, "IcStatusEx");
+static_assert(offsetof(IcStatusEx, Logo) == 2, "IcStatusEx");
+static_assert(offsetof(IcStatusEx, szName) == 42, "IcStatusEx");
+static_assert(offsetof(IcStatusEx, dwColorCode) == 84, "IcStatusEx");
+static_assert(offsetof(IcStatusEx, byYear) == 88, "IcStatusEx");
+static_assert(offsetof(IcStatusEx, byMonth) == 89, "IcStatusEx");
+
+typedef struct IcStatusExHeader
+{
+    DWORD dwCheckedCount;   /* the cartridges whose chips were judged */
+    DWORD dwIcStatusExSize; /* the array's size in bytes; comes back as that of a record for every slot */
+    IcStatusEx* pIcStatusEx;
+} IcStatusExHeader;
+static_assert(sizeof(IcStatusExHeader) == 12, "IcStatusExHeader");
+static_assert(offsetof(IcStatusExHeader, dwIcStatusExSize) == 4, "IcStatusExHeader");
+static_assert(offsetof(IcStatusExHeader, pIcStatusEx) == 8, "IcStatusExHeader");
+
+/* lpData is an IcStatusExHeader: what the cartridges' chips hold. */
+int WMXAPI PrGetInkStatusEx(LPCWSTR lpszFriendlyName, DWORD dwLevel, DWORD* lpdwSupportLevel, void* lpData,
+                            DWORD* lpdwData);
+
+/* Tells whether the printer is reached over the network (1 or 0), and the seconds between two status reads that the
+ * driver defines for that connection: by default 30 on the network and 10 otherwise. */
+int WMXAPI PrGetWmxMonitorTimer(LPCWSTR lpszFriendlyName, DWORD* lpdwNetwork, DWORD* lpdwInterval);
+
+#define WMX_SPOOL_JOB_FAILED (-1)
+
+/* Opens Windows' queue window of the printer, owned by hWnd. Returns WMX_INFO_OK whether or not it opened, and
+ * WMX_SPOOL_JOB_FAILED for a name that is NULL or empty. */
+int WMXAPI PrDisplaySpoolJob(LPCWSTR lpszFriendlyName, HWND hWnd);
 
 /*
  * Support addresses and serial number

@@ -3,6 +3,7 @@
 #include "comm/status/logo_flags.h"
 #include "comm/status/status_info.h"
 #include "core/base/window_messages.h"
+#include "core/config/app.h"
 #include "core/config/current_user_key.h"
 #include "core/config/model_info.h"
 
@@ -23,6 +24,7 @@ CsicCheckResult CsicStatusCheck::CheckPrnStatus(LPCWSTR printerName, bool useRcC
 {
     const CTraceScope trace(L"CsicStatusCheck::CheckPrnStatus");
     trace.Write(L"PrinterName = %s\n", printerName);
+    m_csPrinterName = printerName;
     m_bUseRcCode = useRcCode;
     const CsicCheckResult result = Initialize(printerName);
     return result == CSIC_CHECK_OK ? Run(trace, L"Faild to create window\n") : result;
@@ -100,7 +102,9 @@ CsicCheckResult CsicStatusCheck::OnResultKXStatus(int readResult)
 
     if (record->m_dwLogoResult != DWORD_NOT_REPORTED)
     {
-        StoreCartridgeCodes(*m_pStatus);
+        // The key is that of the process's printer, and a query may be about another.
+        if (m_csPrinterName.CompareNoCase(GetApp().m_BaseInfo.m_csPrinterName) == 0)
+            StoreCartridgeCodes(*m_pStatus);
         Evaluate();
         trace.Write(L"Exit CsicWrDlg::OnResultKXStatus\n");
     }

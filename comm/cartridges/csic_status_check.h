@@ -41,6 +41,7 @@ private:
     void Evaluate();
     uint32_t GetField(uint32_t CStatusBuff::*field) const;
 
+    CString m_csPrinterName;
     bool m_bEvaluated = false;
     bool m_bUseRcCode = false;
     std::unique_ptr<CPrinterStatus> m_pStatus;

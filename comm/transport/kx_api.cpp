@@ -17,6 +17,12 @@ CKxApi::CKxApi() : m_base(GetKxApiBase())
         m_base.Initialize();
 }
 
+CKxApi::CKxApi(const KxRoutePrinter& printer) : m_base(GetKxApiBase())
+{
+    m_base.IncrementUserCount();
+    m_base.Initialize(printer);
+}
+
 CKxApi::~CKxApi()
 {
     m_base.DecrementUserCount();

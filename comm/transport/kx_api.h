@@ -17,12 +17,22 @@ struct KxPrinterName
 // The printer's name, or its port's when it has none.
 KxPrinterName ChooseKxPrinterName(const CString& printerName, const CString& portName);
 
+// The printer whose driver decides on the route.
+struct KxRoutePrinter
+{
+    CString name;
+    CString driver;
+    CString model;
+};
+
 // One user of the process-wide route to the printer, which stays open while any exists. The calls block and return
 // the library's results (kxapi.h). Those that take a channel handle do not take the communication lock.
 class CKxApi
 {
 public:
+    // A route that is not open yet is opened for the application's printer, or for the one that is given.
     CKxApi();
+    explicit CKxApi(const KxRoutePrinter& printer);
     CKxApi(const CKxApi&) = delete;
     CKxApi& operator=(const CKxApi&) = delete;
     virtual ~CKxApi();

@@ -62,6 +62,12 @@ CKxRoute& CKxApiBase::GetRoute()
 
 bool CKxApiBase::Initialize()
 {
+    const CBaseInfo& info = GetApp().m_BaseInfo;
+    return Initialize({info.m_csPrinterName, info.m_csDriverName, info.m_csModelID});
+}
+
+bool CKxApiBase::Initialize(const KxRoutePrinter& printer)
+{
     const CTraceScope trace(L"CKxApiBase::Initialize");
     const CAutoLock lock(m_CsRoute);
     if (m_bEnable || !m_bCacheLocksReady)
@@ -69,9 +75,9 @@ bool CKxApiBase::Initialize()
 
     if (!m_library.GetModule())
     {
-        if (OpenServiceRoute(trace))
+        if (OpenServiceRoute(trace, printer))
             return true;
-        LoadLocalLibrary(trace);
+        LoadLocalLibrary(trace, printer);
     }
     // A positive result is a refusal that stands until the library is released.
     if (m_hKxApi < 0 && (m_library.IsBound() || m_library.BindEntryPoints()))
@@ -79,10 +85,9 @@ bool CKxApiBase::Initialize()
     return m_bEnable;
 }
 
-bool CKxApiBase::OpenServiceRoute(const CTraceScope& trace)
+bool CKxApiBase::OpenServiceRoute(const CTraceScope& trace, const KxRoutePrinter& printer)
 {
-    const CBaseInfo& info = GetApp().m_BaseInfo;
-    if (m_rpcClient.PtpInitialize(info.m_csPrinterName, info.m_csDriverName, KXAPI_FILE_VALUE) != 0)
+    if (m_rpcClient.PtpInitialize(printer.name, printer.driver, KXAPI_FILE_VALUE) != 0)
         return false;
     m_hKxApi = 0;
     trace.Write(L"PtpInitialize success, m_hInst = %#x, m_hKxApi = %d\n", m_rpcClient.GetContext(), m_hKxApi);
@@ -91,16 +96,14 @@ bool CKxApiBase::OpenServiceRoute(const CTraceScope& trace)
     return true;
 }
 
-void CKxApiBase::LoadLocalLibrary(const CTraceScope& trace)
+void CKxApiBase::LoadLocalLibrary(const CTraceScope& trace, const KxRoutePrinter& printer)
 {
     trace.Write(L"Load local KXAPI\n");
-    const CBaseInfo& info = GetApp().m_BaseInfo;
-    const CString file =
-        CDatReader::GetPrivateRegString(info.m_csPrinterName, GetDriverKey(info.m_csDriverName), KXAPI_FILE_VALUE);
+    const CString file = CDatReader::GetPrivateRegString(printer.name, GetDriverKey(printer.driver), KXAPI_FILE_VALUE);
     if (!file.IsEmpty())
     {
         trace.Write(L"Before:LoadLibrary(%s)\n", file);
-        const CString path = GetInstallPath(info.m_csDriverName, info.m_csModelID, info.m_csPrinterName) + file;
+        const CString path = GetInstallPath(printer.driver, printer.model, printer.name) + file;
         trace.Write(L"strKxapiFileName = %s\n", path);
         m_library.Attach(LoadDriverLibrary(path));
         trace.Write(L"After:LoadLibrary(), m_hInst : %d\n", m_library.GetModule());

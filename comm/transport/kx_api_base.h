@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comm/transport/kx_api.h"
 #include "comm/transport/kx_library.h"
 #include "comm/transport/kxapi_rpc_if.h"
 #include "comm/transport/kxapi_section_lock.h"
@@ -26,6 +27,7 @@ public:
     // Opens the route for the application's printer unless it is ready: over the service where that applies, else by
     // loading the library. Returns whether it is ready.
     bool Initialize();
+    bool Initialize(const KxRoutePrinter& printer);
     // Releases the route unless it has users.
     void Destroy();
     bool IsEnable() const { return m_bEnable; }
@@ -50,8 +52,8 @@ private:
 
     static constexpr int NOT_INITIALIZED = -1;
 
-    bool OpenServiceRoute(const CTraceScope& trace);
-    void LoadLocalLibrary(const CTraceScope& trace);
+    bool OpenServiceRoute(const CTraceScope& trace, const KxRoutePrinter& printer);
+    void LoadLocalLibrary(const CTraceScope& trace, const KxRoutePrinter& printer);
     void InitializeLocalLibrary(const CTraceScope& trace);
     void ReleaseLocalLibrary(const CTraceScope& trace);
     void ReleaseRoute();

@@ -63,6 +63,16 @@ KxSelectResult CKxApiChannel::SelectChannel(uint32_t channel, uint16_t mode)
     return m_bSelected ? KXSELECT_OK : KXSELECT_NOT_OFFERED;
 }
 
+uint32_t CKxApiChannel::SelectFirstChannel(uint16_t mode)
+{
+    for (size_t index = 0; const uint32_t channel = EnumStatusChannel(index); ++index)
+    {
+        if (SelectChannel(channel, mode) == KXSELECT_OK)
+            return channel;
+    }
+    return KXCH_NONE;
+}
+
 int CKxApiChannel::OpenChannel()
 {
     const CTraceScope trace(L"CKxApiChannel::OpenChannel");

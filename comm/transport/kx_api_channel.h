@@ -29,6 +29,8 @@ public:
     // The first record with that number if it has all the mode bits, else a record of zeros.
     KxChannelInfo FindChannel(uint32_t channel, uint16_t mode) const;
     KxSelectResult SelectChannel(uint32_t channel, uint16_t mode);
+    // Selects the first of the status channels that is offered with that mode, and returns it; else KXCH_NONE.
+    uint32_t SelectFirstChannel(uint16_t mode);
 
     // Returns the library's result, a handle above 0 when opened; 0 when no channel is selected.
     int OpenChannel();

@@ -1,5 +1,6 @@
 #include "core/config/base_info.h"
 
+#include "core/config/app.h"
 #include "core/config/driver_paths.h"
 #include "core/config/ini_file.h"
 #include "core/config/monitoring_targets.h"
@@ -48,6 +49,27 @@ BaseInfoState CBaseInfo::SetPrinterInformation(LPCWSTR printer, LPCWSTR driver, 
 
     FindKeysAndFiles(names, created, trace);
     return m_nState;
+}
+
+void CBaseInfo::NoteQueriedPrinter(const QueriedPrinter& printer)
+{
+    // The fields are read without the lock, so queries about one printer must not write them again.
+    const auto update = [](CString& field, const CString& text) {
+        if (!text.IsEmpty() && field != text)
+            field = text;
+    };
+
+    const CAutoLock hold(m_fillLock);
+    if (m_nState != BASEINFO_COMPLETE)
+    {
+        update(m_csPrinterName, printer.name);
+        update(m_csDriverName, printer.driver);
+        update(m_csModelID, printer.model);
+        update(m_csProfileName, printer.profilePath);
+        update(m_csResDllName, printer.resourcePath);
+        update(m_csBmpResName, printer.modelLibraryPath);
+    }
+    G_csCommonKey = GetDriverKey(m_csDriverName);
 }
 
 bool CBaseInfo::StoreNames(const Names& names)

@@ -18,6 +18,17 @@ enum BaseInfoState : int
     BASEINFO_COMPLETE = 1,
 };
 
+// A printer that an export is asked about by its name alone. A path is empty unless it was needed.
+struct QueriedPrinter
+{
+    CString name;
+    CString driver;
+    CString model;
+    CString profilePath{};
+    CString resourcePath{};
+    CString modelLibraryPath{};
+};
+
 // The identity of the process's printer: its names, its driver's files and its registry keys.
 class CBaseInfo
 {
@@ -30,6 +41,10 @@ public:
     BaseInfoState SetPrinterInformation(LPCWSTR printer, LPCWSTR driver, LPCWSTR port, LPCWSTR model,
                                         LPCWSTR profilePath = nullptr, LPCWSTR resourcePath = nullptr,
                                         bool* created = nullptr);
+
+    // Stores what is known of that printer without changing the state, and points G_csCommonKey at the driver. Once the
+    // state is BASEINFO_COMPLETE the process keeps to its own printer, which another thread may be monitoring.
+    void NoteQueriedPrinter(const QueriedPrinter& printer);
 
     BaseInfoState IsEnablePrnInfo() const { return m_nState; }
     bool IsValid() const { return m_nState != BASEINFO_INVALID; }

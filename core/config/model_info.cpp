@@ -116,15 +116,9 @@ int CreateManagerForPrinter(std::optional<HANDLE> handle, LPCWSTR printer)
     if (HasManager())
         return MODEL_INFO_OK;
 
-    // A question about another printer must not take the process from the one that it works with.
-    CBaseInfo& base = GetApp().m_BaseInfo;
-    if (base.IsEnablePrnInfo() == BASEINFO_COMPLETE && base.m_csPrinterName.CompareNoCase(printer) != 0)
-        return CreatePrinterDependInfoManager();
-
     const CString driver = handle ? GetPrinterDriverNameByHandle(*handle) : GetPrinterDriverName(printer);
     if (driver.IsEmpty())
         return MODEL_INFO_FAILED;
-    G_csCommonKey = L"software\\KOLVE\\WMX3\\Driver\\" + driver;
     trace.Write(L"csDrv = %s\n", driver);
 
     const CString model =
@@ -137,10 +131,8 @@ int CreateManagerForPrinter(std::optional<HANDLE> handle, LPCWSTR printer)
         handle ? GetBmpResPathByHandle(*handle, driver, model, printer) : GetBmpResPath(driver, model, printer);
     trace.Write(L"csBmpResPath = %s\n", library);
 
-    base.m_csPrinterName = printer;
-    base.m_csDriverName = driver;
-    base.m_csModelID = model;
-    base.m_csBmpResName = library;
+    GetApp().m_BaseInfo.NoteQueriedPrinter(
+        {.name = printer, .driver = driver, .model = model, .modelLibraryPath = library});
     return CreatePrinterDependInfoManager();
 }
 } // namespace

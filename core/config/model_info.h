@@ -149,8 +149,8 @@ constexpr int MODEL_INFO_OK = 0;
 constexpr int MODEL_INFO_NO_MEMORY = -73;
 constexpr int MODEL_INFO_FAILED = -99;
 
-// Each gives a MODEL_INFO_ code and does nothing when the manager exists. The forms that name a printer first store
-// its names and its per-model library's path in the base information, unless that is complete for another printer.
+// Each gives a MODEL_INFO_ code and does nothing when the manager exists. The forms that name a printer first note
+// its names and its per-model library's path in the base information, unless the process has its printer already.
 int CreatePrinterDependInfoManager();
 int CreatePrinterDependInfoManager(LPCWSTR printerName);
 int CreatePrinterDependInfoManager(HANDLE printer, LPCWSTR printerName);

@@ -12,3 +12,6 @@
 // Templates of the ink-status query.
 #define IDS_STATUS_URL_QUERY 31086
 #define IDS_STATUS_URL_HEADER 31087
+
+// The names of the ink colours, by colour index.
+#define IDS_INK_COLOR_FIRST 34100

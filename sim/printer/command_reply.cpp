@@ -15,6 +15,10 @@ constexpr char END[] = ";\f";
 constexpr size_t SHORT_SERIAL_LENGTH = 10;
 constexpr size_t SERIAL_OFFSET = 31;
 constexpr size_t LATER_SERIAL_OFFSET = 46;
+constexpr size_t PAGES_OFFSET = 7;
+constexpr size_t LATER_PAGES_OFFSET = 18;
+constexpr size_t DISCS_OFFSET = 19;
+constexpr size_t LATER_DISCS_OFFSET = 34;
 constexpr uint8_t FIRST_LATER_LAYOUT = 0x11;
 constexpr uint8_t SHORT_HEADER_LAYOUT = 0x29;
 constexpr size_t BLOCK_SIZE = 128;
@@ -64,6 +68,18 @@ std::string CartridgeChip(const PrinterState& state, uint8_t cartridge)
            ";LOG:" + ink.logo.str() + END;
 }
 
+void PutCounters(std::string& data, const PageCounters& counters, bool laterLayout)
+{
+    const auto put = [&](size_t offset, const std::string& bytes) {
+        if (offset + bytes.size() <= data.size())
+            data.replace(offset, bytes.size(), bytes);
+    };
+    const std::string pages = LittleEndian(counters.rear, 4) + LittleEndian(counters.front, 4);
+    put(laterLayout ? LATER_PAGES_OFFSET : PAGES_OFFSET,
+        laterLayout ? pages + LittleEndian(counters.secondFront, 4) : pages);
+    put(laterLayout ? LATER_DISCS_OFFSET : DISCS_OFFSET, LittleEndian(counters.discs, 2));
+}
+
 // Header, "cd:00", length, data, "/", layout, end. A printer with a long serial number sends no "/" and no layout.
 std::string AppletRecord(const PrinterState& state)
 {
@@ -72,6 +88,8 @@ std::string AppletRecord(const PrinterState& state)
     const size_t offset = hasLayout && state.appletLayout >= FIRST_LATER_LAYOUT ? LATER_SERIAL_OFFSET : SERIAL_OFFSET;
 
     std::string data = Counting(0, state.appletSize);
+    if (state.counters)
+        PutCounters(data, *state.counters, offset == LATER_SERIAL_OFFSET);
     if (offset + serial.size() <= data.size())
         data.replace(offset, serial.size(), serial);
 

@@ -65,6 +65,15 @@ struct Job
     FixedText<40> host{};
 };
 
+// What has been printed from each source. All ones stand for a counter that the printer does not keep.
+struct PageCounters
+{
+    uint32_t rear = 0;
+    uint32_t front = 0;
+    uint32_t secondFront = 0; // only in the later layouts
+    uint16_t discs = 0;
+};
+
 // All that one printer is. Empty lists and absent values are left out of its status replies.
 struct PrinterState
 {
@@ -110,10 +119,11 @@ struct PrinterState
     std::optional<FixedText<MAX_REPLY>> rawStatus; // in place of the whole reply
     uint8_t statusNumber = 1;                      // all that the "hbm" form reports
 
-    // "cd". Byte i of the applet record is i, except where the serial number lies; byte i of expansion block n is n +
-    // i.
+    // "cd". Byte i of the applet record is i, except where the serial number and the counters lie; byte i of
+    // expansion block n is n + i.
     uint16_t appletSize = 64; // 0: "cd" is not available
     uint8_t appletLayout = 0x10;
     uint16_t lastAppletBlock = 0x100;
+    std::optional<PageCounters> counters;
 };
 } // namespace sim

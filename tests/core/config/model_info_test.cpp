@@ -25,7 +25,7 @@ TEST_F(ModelInfoTest, TheFirstPrinterThatCanBeNamedWins)
     EXPECT_EQ(GetInkCount(), 6);
     EXPECT_EQ(GetApp().m_BaseInfo.m_csModelID, L"SI-600");
     EXPECT_FALSE(GetApp().m_BaseInfo.IsValid());
-    EXPECT_EQ(G_csCommonKey.Get(), L"software\\KOLVE\\WMX3\\Driver\\Sample Inkjet 600 Series");
+    EXPECT_EQ(G_csCommonKey.Get(), L"Software\\KOLVE\\WMX3\\Driver\\Sample Inkjet 600 Series");
 }
 
 TEST_F(ModelInfoTest, MissingExportsHaveTheirDefaults)
