@@ -1,6 +1,5 @@
 #include "core/config/registry_key.h"
 #include "sim/driver/driver_folder.h"
-#include "sim/driver/ordering/ordering_control.h"
 #include "sim/host/scenarios.h"
 #include "sim/host/story.h"
 #include "sim/printer/printer_control.h"
@@ -17,9 +16,10 @@ namespace
 // The recorder stands in for the shop's page and for the ordering program, so the story tells what they were given.
 void InstallShop(const SamplePrinter& printer)
 {
-    InstallOrderingKey(printer);
-    CRegistryKey(HKEY_LOCAL_MACHINE, FormatString(L"Software\\KOLVE\\%s IO_URL", printer.driver), OPEN_OR_CREATE_KEY)
-        .SetDWORD(L"EnablePopup", TRUE);
+    CRegistryKey key(HKEY_LOCAL_MACHINE, FormatString(L"Software\\KOLVE\\%s IO_URL", printer.driver),
+                     OPEN_OR_CREATE_KEY);
+    key.SetString(L"INK_OrderURL", L"https://shop.example/ink");
+    key.SetDWORD(L"EnablePopup", TRUE);
     CopyFileW(BuildPath(L"bin\\recorder.exe").c_str(), DriverFile(ORDERING_PROGRAM).c_str(), FALSE);
     InstallRecorderAsBrowser();
 }

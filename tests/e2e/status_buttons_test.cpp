@@ -70,7 +70,7 @@ TEST_F(StatusButtons, SupportAndBuyInkNeedTheDriversKeysAndTheInstallersLeave)
 
 TEST_F(StatusButtons, SupportPageOpensWhenTheUserAgrees)
 {
-    SetMachineText(L"TS_URL\\F", L"TSupportURL", L"https://old.example/");
+    SetMachineText(L"TS_URL\\F", L"TSupportURL", L"GOKOLVE");
     sim::InstallOrderingKey();
     ASSERT_TRUE(OpenReady());
     m_window.Screenshot(L"buttons_support_and_buy_ink");
@@ -79,8 +79,7 @@ TEST_F(StatusButtons, SupportPageOpensWhenTheUserAgrees)
     EXPECT_EQ(Answer(IDNO), L"Support: Open the support page in your web browser?");
     m_window.Click(IDC_SUPPORT_BTN);
     Answer(IDYES);
-    EXPECT_TRUE(test::WaitForRuns()[0].Arguments().starts_with(
-        L"\"https://support.example/go?page=6&printer=Sample+Inkjet+400"));
+    EXPECT_EQ(test::WaitForRuns()[0].Arguments(), L"\"https://support.example/go?page=6&printer=Sample+Inkjet+400\"");
 
     // Without an address there is nothing to ask about.
     Settle();
@@ -124,11 +123,16 @@ TEST_F(StatusButtons, BuyInkOpensTheShopAndKeepsTheWindowAliveMeanwhile)
     SetMachineText(L"IO_URL", L"Custom_BtnWhereToBuy", L"Find a Shop");
     ASSERT_TRUE(OpenReady());
     EXPECT_EQ(m_window.Item(IDC_INKORDER_BTN).Text(), L"Find a Shop");
+    Command(IDC_INKORDER_BTN);
+    EXPECT_TRUE(m_window.IsEnabled()) << "no address, no question";
+
+    SetMachineText(L"IO_URL", L"INK_OrderURL", L"https://shop.example/ink");
     m_window.Click(IDC_INKORDER_BTN);
     Answer(IDCANCEL);
     m_window.Click(IDC_INKORDER_BTN);
     Answer(IDOK);
-    EXPECT_NE(test::WaitForRuns(1)[0].Arguments().find(L"page=2&printer=Sample+Inkjet+400&CLK=1"), std::wstring::npos);
+    const std::wstring address = test::WaitForRuns(1)[0].Arguments();
+    EXPECT_TRUE(address.starts_with(L"\"https://shop.example/ink") && address.ends_with(L"&CLK=1\"")) << address;
 
     Command(IDC_PROGRESS_INKORDER_BTN);
     ASSERT_TRUE(test::WaitForDialogWith(test::IDC_MESSAGE_BOX_TEXT));
@@ -136,7 +140,7 @@ TEST_F(StatusButtons, BuyInkOpensTheShopAndKeepsTheWindowAliveMeanwhile)
     WaitForPolls();
     EXPECT_FALSE(m_window.IsVisible());
     Answer(IDOK);
-    EXPECT_NE(test::WaitForRuns(2)[1].Arguments().find(L"&CLK=3"), std::wstring::npos);
+    EXPECT_TRUE(test::WaitForRuns(2)[1].Arguments().ends_with(L"&CLK=3\""));
     EXPECT_TRUE(Result());
     EXPECT_EQ(Usage(19), 3u);
     EXPECT_EQ(sim::ReadRecordedRuns().size(), 2u);
@@ -144,7 +148,7 @@ TEST_F(StatusButtons, BuyInkOpensTheShopAndKeepsTheWindowAliveMeanwhile)
 
 TEST_F(StatusButtons, EndingTheWindowDuringAQuestionOpensNoPage)
 {
-    sim::InstallOrderingKey();
+    SetMachineText(L"IO_URL", L"INK_OrderURL", L"https://shop.example/ink");
     SetMachineText(L"TS_URL\\E", L"TSupportURL", L"https://old.example/");
     const sim::ImportRedirect shell(m_dll.Module(), "ShellExecuteW", &RefuseToOpen);
     g_refusedFile.Empty();
