@@ -2,6 +2,7 @@
 
 #include "core/base/launch_param_file.h"
 #include "core/base/program_starter.h"
+#include "core/base/temp_data_file.h"
 #include "core/config/driver_paths.h"
 #include "core/config/icon_param_file.h"
 #include "core/config/monitoring_targets.h"
@@ -80,7 +81,7 @@ bool ExecuteIconProgram(bool enable, LPCWSTR printer, LPCWSTR driver, LPCWSTR po
     if (!file.Create(printer, port, model))
         return !file.HasUnsafeValue() && StartIfItFits(program, FormatDirectArguments(enable, printer, port, model));
 
-    if (StartIfItFits(program, FormatString(L"/FU \"%s\"", file.GetFileName())))
+    if (StartIfItFits(program, FormatParamFileArguments(file.GetFileName())))
         return true;
     file.DeleteParamFile(file.GetFileName());
     return false;

@@ -11,15 +11,9 @@ namespace
 {
 constexpr SamplePrinter PRINTER = INKJET_400;
 
-// As the driver of another region would have it.
-void SetModelValue(LPCWSTR name, LPCWSTR value)
-{
-    WritePrivateProfileStringW(PRINTER.model, name, value, DriverFile(PROFILE_FILE).c_str());
-}
-
 void OfferPromotion(LPCWSTR dialogKind, LPCWSTR picture, int button)
 {
-    SetModelValue(L"PromotionDlg", dialogKind);
+    SetModelValue(PRINTER, L"PromotionDlg", dialogKind);
     const UniqueModule resources(LoadLibraryW(DriverFile(RESOURCE_LIBRARY).c_str()));
     const test::BlockingCall call([&] { return PrKoPromoMsgDlg(resources.get(), PRINTER.name); });
     const test::Window dialog = ExpectDialog(IDC_PROMO_ACCEPT);
@@ -34,7 +28,7 @@ void ShowPackage()
     constexpr wchar_t INK_KEY[] = L"Software\\KOLVE\\WMX3\\WMXData\\KOLTarget\\P0000000000000000\\IC_JP\\PopupInk02";
     constexpr wchar_t MAGENTA[] = L"M";
     RegSetKeyValueW(HKEY_CURRENT_USER, INK_KEY, L"Color", REG_SZ, MAGENTA, sizeof MAGENTA);
-    SetModelValue(L"DunekaJpSiteNum", L"1");
+    SetModelValue(PRINTER, L"DunekaJpSiteNum", L"1");
 
     const test::BlockingCall call(
         [] { return PrPackagePopUp(PRINTER.name, PRINTER.driver, PRINTER.port, PRINTER.model, L"02", L"L"); });

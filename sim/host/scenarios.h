@@ -13,6 +13,7 @@ void RunMonitorScenario();
 void RunCartridgesScenario();
 void RunQueriesScenario();
 void RunOffersScenario();
+void RunPreferencesScenario();
 
 struct Scenario
 {
@@ -33,5 +34,7 @@ inline constexpr Scenario SCENARIOS[] = {
     {L"cartridges", L"the warning about another maker's ink, and the cartridge information", RunCartridgesScenario},
     {L"queries", L"what a driver can ask about the printer without monitoring it", RunQueriesScenario},
     {L"offers", L"the two promotion dialogs, and the pop-up that shows a cartridge's package", RunOffersScenario},
+    {L"preferences", L"a changed preference ends a pop-up request; the versions; the ordering options",
+     RunPreferencesScenario},
 };
 } // namespace sim

@@ -1,5 +1,6 @@
 #include "sim/host/story.h"
 
+#include "sim/driver/driver_folder.h"
 #include "sim/driver/start_view.h"
 #include "sim/host/monitoring_session.h"
 #include "tests/support/status_window_driver.h"
@@ -39,6 +40,11 @@ void BeginStory(LPCWSTR name, bool watched)
 void Tell(const char* event)
 {
     std::printf("%s\n", event);
+}
+
+void SetModelValue(const SamplePrinter& printer, LPCWSTR name, LPCWSTR value)
+{
+    WritePrivateProfileStringW(printer.model, name, value, DriverFile(PROFILE_FILE).c_str());
 }
 
 void Expect(const char* what, const std::function<bool()>& condition)

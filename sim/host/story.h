@@ -33,6 +33,9 @@ void BeginStory(LPCWSTR name, bool watched);
 // Prints what happens next.
 void Tell(const char* event);
 
+// Changes the model's profile, as the driver of another region would have it.
+void SetModelValue(const SamplePrinter& printer, LPCWSTR name, LPCWSTR value);
+
 // Waits until the condition holds. `what` completes "gave up waiting for".
 void Expect(const char* what, const std::function<bool()>& condition);
 test::Window ExpectDialog(int controlId);

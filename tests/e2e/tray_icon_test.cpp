@@ -3,6 +3,7 @@
 #include "core/base/object_names.h"
 #include "core/base/paths.h"
 #include "core/config/registry_key.h"
+#include "sim/driver/modules/usage_file.h"
 #include "sim/driver/ordering/ordering_control.h"
 #include "sim/windows/internet_connection.h"
 #include "tests/support/print_string.h"
@@ -29,6 +30,15 @@ protected:
     }
 
     static CString StartupCommand() { return CRegistryKey(HKEY_CURRENT_USER, RUN_KEY).GetString(FIRST_ENTRY); }
+
+    // How often the offer was accepted and declined. The dialog and the export each count an answer.
+    std::vector<DWORD> CountedAnswers() const
+    {
+        constexpr size_t ACCEPTED = 20;
+        constexpr size_t DECLINED = 21;
+        const auto file = sim::ReadUsageFile(m_sample.model, sim::PREFERENCE_USAGE_FILE).value();
+        return {file.counters.at(ACCEPTED), file.counters.at(DECLINED)};
+    }
 
     template <typename Export>
     test::BlockingCall Show(Export dialog) const
@@ -101,6 +111,7 @@ TEST_F(TrayIcon, TheOfferIsShownOnceAndAcceptingItStartsTheProgram)
     EXPECT_EQ(call.Result(), WMX_NOTICE_SHOWN);
     EXPECT_GT(StartupCommand().Find(L" /EF \"HKCU\""), 0);
     EXPECT_EQ(test::WaitForRuns()[0].paramFile.find(L"/R\n"), std::wstring::npos);
+    EXPECT_EQ(CountedAnswers(), (std::vector<DWORD>{2, 0}));
 }
 
 TEST_F(TrayIcon, DecliningTheOfferSwitchesTheIconOff)
@@ -111,6 +122,7 @@ TEST_F(TrayIcon, DecliningTheOfferSwitchesTheIconOff)
     EXPECT_EQ(call.Result(), WMX_NOTICE_SHOWN);
     EXPECT_EQ(PrinterKey().QueryDWORD(L"TrayIconEnable"), 0u);
     EXPECT_EQ(StartupCommand(), L"");
+    EXPECT_EQ(CountedAnswers(), (std::vector<DWORD>{0, 2}));
 }
 
 TEST_F(TrayIcon, ThePrintNoticeStartsItsIntervalAndCanFillTheScreen)

@@ -29,7 +29,11 @@ void CIconSelectCtrl::Attach(HWND list)
 
 void CIconSelectCtrl::Init(HMODULE bitmaps)
 {
-    SetListStyle(m_hList, LVS_ICON, 0);
+    // Before there are items: a scroll range, once set, lets a click push the icons out of view to show their labels.
+    SetListStyle(m_hList, LVS_ICON, LVS_NOSCROLL, WS_HSCROLL | WS_VSCROLL);
+    SetWindowPos(m_hList, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
     m_imageList.reset(ImageList_Create(ICON_SIZE, ICON_SIZE, ILC_COLOR32 | ILC_MASK, std::size(STYLE_ICONS), 0));
     for (const UINT id : STYLE_ICONS)
     {
@@ -85,10 +89,6 @@ void CIconSelectCtrl::Enable()
 
 void CIconSelectCtrl::SpreadIcons(int count)
 {
-    SetListStyle(m_hList, LVS_ICON, LVS_NOSCROLL, WS_HSCROLL | WS_VSCROLL);
-    SetWindowPos(m_hList, nullptr, 0, 0, 0, 0,
-                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-
     const RECT client = ClientRectOf(m_hList);
     const int gap = (Width(client) - count * ICON_SIZE) / (count + 1);
     for (int index = 0; index < count; ++index)

@@ -32,7 +32,8 @@ enum class ServiceResult
 };
 
 // One of those services and its program. The service runs from a copy of the driver's program, so that the driver's
-// folder stays free to be replaced; the copy installs and removes the service itself.
+// folder stays free to be replaced; the copy installs and removes the service itself. For the communication service
+// the operations are traced as ChkKxSrp and SetKxSrp.
 class CServiceProgram
 {
 public:
