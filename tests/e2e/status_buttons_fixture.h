@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/driver/ordering/ordering_control.h"
 #include "tests/support/status_window_fixture.h"
 
 namespace test
@@ -37,6 +38,42 @@ protected:
             counts.push_back(Usage(counter));
         return counts;
     }
+};
+
+// For the starts of one program, which the recorder stands in for.
+class StartedProgramTest : public ButtonTest
+{
+protected:
+    void InstallOrdering()
+    {
+        m_program = test::InstallRecorder(sim::ORDERING_PROGRAM);
+        sim::InstallOrderingKey(m_sample);
+    }
+
+    // The parameter file of the one program that has been started since the last call. No other follows it.
+    std::wstring TakeStart()
+    {
+        const auto starts = [this] {
+            auto runs = sim::ReadRecordedRuns();
+            std::erase_if(runs, [this](const auto& run) { return run.program != m_program; });
+            return runs;
+        };
+        ++m_starts;
+        if (!test::WaitUntil([&] { return starts().size() >= m_starts; }))
+            return L"nothing was started";
+        ExpectNoStart();
+        return starts()[m_starts - 1].paramFile;
+    }
+
+    // A start leaves its file before the window goes on.
+    void ExpectNoStart() const
+    {
+        WaitForPolls();
+        EXPECT_EQ(test::ListParamFiles().size(), m_starts);
+    }
+
+    std::wstring m_program;
+    size_t m_starts = 0;
 };
 
 } // namespace test
