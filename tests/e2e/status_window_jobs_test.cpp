@@ -102,6 +102,32 @@ TEST_F(StatusWindowJobs, OtherProcessesHandTheirRequestsOver)
         ASSERT_EQ(call.processId, GetCurrentProcessId());
 }
 
+TEST_F(StatusWindowJobs, NoRequestIsHandedOverWhileAPopUpStandsInForTheWindow)
+{
+    const test::BlockingCall zoomCall([this] { return StartView(WMX_VIEW_ZOOM); });
+    const test::Window zoom = test::WaitForStatusWindow(zoomCall);
+    ASSERT_TRUE(zoom);
+
+    static std::atomic<int> requests = 0;
+    const HOOKPROC countRequests = [](int code, WPARAM removal, LPARAM message) CALLBACK {
+        requests += removal == PM_REMOVE && reinterpret_cast<const MSG*>(message)->message == WM_USERDETAIL;
+        return CallNextHookEx(nullptr, code, removal, message);
+    };
+    const std::unique_ptr<HHOOK__, decltype(&UnhookWindowsHookEx)> hook(
+        SetWindowsHookExW(WH_GETMESSAGE, countRequests, nullptr, GetWindowThreadProcessId(zoom.Handle(), nullptr)),
+        UnhookWindowsHookEx);
+
+    for (const LPCWSTR name : {L"_BPM_APOP_MUTEX_Sample Inkjet 400", L"_INITIAL_FILL_MUTEX_Sample Inkjet 400"})
+    {
+        const UniqueHandle popUp(CreateMutexW(nullptr, FALSE, name));
+        EXPECT_EQ(StartView(WMX_VIEW_ZOOM), 0);
+    }
+    EXPECT_EQ(StartView(WMX_VIEW_ZOOM), 0);
+    zoom.Post(WM_CLOSE);
+    EXPECT_EQ(zoomCall.Result(), 0);
+    EXPECT_EQ(requests, 1) << "only the last request";
+}
+
 TEST_F(StatusWindowJobs, SecondCallInTheSameProcessLeavesTheWindowWhole)
 {
     ASSERT_TRUE(OpenReady());

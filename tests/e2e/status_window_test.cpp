@@ -60,6 +60,12 @@ TEST_F(StatusWindow, DetailFormFollowsThePrinter)
     EXPECT_EQ(GetMenuState(menu, SC_MAXIMIZE, MF_BYCOMMAND), ~0u);
     EXPECT_NE(m_window.Send(WM_GETICON, ICON_SMALL), 0);
 
+    // A drag that began in another form goes on with this form's size.
+    RECT dragged = {10, 20, 11, 21};
+    m_window.Send(WM_MOVING, 0, reinterpret_cast<LPARAM>(&dragged));
+    EXPECT_EQ(dragged.right, 10 + Width(Place()));
+    EXPECT_EQ(dragged.bottom, 20 + Height(Place()));
+
     m_printer.SetInk(sim::COLOR_CYAN, 8);
     EXPECT_TRUE(WaitForStatus(L"Ink is running low"));
     EXPECT_TRUE(m_window.WaitForText(IDC_STATUS_TITLE, L"Cyan: SI4-C"));

@@ -1,5 +1,6 @@
 #include "ui/status/ink_meter.h"
 
+#include "core/base/crit_sec_lock.h"
 #include "ui/framework/custom_control.h"
 #include "ui/framework/gdi.h"
 #include "ui/framework/track_bar.h"
@@ -7,9 +8,14 @@
 #include "ui/status/ink_meter_state.h"
 
 #include <array>
+#include <set>
 
 namespace
 {
+// A module for each registration. A window that ends must not take the classes from one that is about to open.
+CCriticalSection g_classLock;
+std::multiset<HMODULE> g_classUsers;
+
 // For the gradient of light grey ink on a 256-colour display.
 UniquePalette MakeGrayPalette()
 {
@@ -116,6 +122,8 @@ void RegisterControlClass(HMODULE module, LPCSTR name, WNDPROC procedure)
 
 bool RegisterMeterClasses(HMODULE module)
 {
+    const CAutoLock hold(g_classLock);
+    g_classUsers.insert(module);
     RegisterControlClass(module, INK_METER_CLASS, InkMeterWndProc);
     RegisterControlClass(module, TRACK_BAR_CLASS, TrackBarWndProc);
     return true;
@@ -123,6 +131,10 @@ bool RegisterMeterClasses(HMODULE module)
 
 void UnregisterMeterClasses(HMODULE module)
 {
+    const CAutoLock hold(g_classLock);
+    g_classUsers.extract(module);
+    if (g_classUsers.contains(module))
+        return;
     UnregisterClassA(INK_METER_CLASS, module);
     UnregisterClassA(TRACK_BAR_CLASS, module);
 }

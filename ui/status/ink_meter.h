@@ -111,5 +111,5 @@ static_assert(sizeof(InkMeterParam) == 276);
 // Registers the ink meter and the track bar for the templates of that module. Always true.
 bool RegisterMeterClasses(HMODULE module);
 
-// Has an effect only once the last window of the classes is gone.
+// Undoes one registration. The classes go with the last, provided that their windows are gone.
 void UnregisterMeterClasses(HMODULE module);

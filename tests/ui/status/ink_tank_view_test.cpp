@@ -126,7 +126,7 @@ TEST_F(InkTankView, SelectableInksThatTheModelDoesNotNameAreIgnored)
     EXPECT_EQ(Describe(Ink(0)), "30:80");
 }
 
-TEST_F(InkTankView, AModelWithoutTablesHasNoMetersAndTheClassesGoWithTheView)
+TEST_F(InkTankView, AModelWithoutTablesHasNoMetersAndTheClassesGoWithTheLastView)
 {
     const sim::ScopedModelChange change([](sim::ModelValues& model) {
         model.refusedTables = sim::TABLE_INK_CONDITION | sim::TABLE_INK_ERROR | sim::TABLE_INK_WARNING;
@@ -136,9 +136,12 @@ TEST_F(InkTankView, AModelWithoutTablesHasNoMetersAndTheClassesGoWithTheView)
     EXPECT_EQ(Text(IDC_STATUS_MESSAGE), L"Ink is running low");
     EXPECT_FALSE(Item(IDC_INK_METER_FIRST).IsVisible());
 
+    // That of a second call, which has not made its window yet.
+    std::optional<CInkTankView> next(std::in_place);
+    Close();
     WNDCLASSA meterClass;
     EXPECT_TRUE(GetClassInfoA(m_modules.Resources(), "KOInkMeterLIB", &meterClass));
-    Close();
+    next.reset();
     EXPECT_FALSE(GetClassInfoA(m_modules.Resources(), "KOInkMeterLIB", &meterClass));
 }
 
