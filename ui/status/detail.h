@@ -103,6 +103,7 @@ private:
     DialogType GetDialogType() const { return m_DialogView.GetDialogType(); }
     // The printer's name, or its port's when it has none.
     const CString& GetTargetName() const { return m_bByPort ? m_csPortName : m_csPrinterName; }
+    static int RealStatusOf(const CPrinterStatus* status) { return status ? status->RealStatusNo() : STATUSNO_NONE; }
     // Not open when the printer has no key.
     CRegistryKey OpenPrinterKey(REGSAM access = KEY_READ) const;
     // Kills the timer if it is armed, and sets its id to 0.

@@ -83,7 +83,7 @@ void CDetail::StopJob()
 {
     CancelCurrentJob();
     // Jobs that never reach the printer are only in the spooler.
-    const int realStatus = m_pPrinterStatus ? m_pPrinterStatus->RealStatusNo() : STATUSNO_NONE;
+    const int realStatus = RealStatusOf(m_pPrinterStatus.get());
     if (realStatus == STATUSNO_COMM_ERROR || realStatus == STATUSNO_WRONG_PRINTER)
         DeleteOwnSpoolJob();
     CountUsage(GetDialogType() == WMX_DLGTYPE_SIMPLE ? USAGE_SIMPLE_STOP : USAGE_STOP, m_csPrinterName);

@@ -20,11 +20,6 @@ constexpr wchar_t SUPPORT_PROGRAM_MUTEX[] = L"Global\\MyKolve Support";
 // Of the latest check by any status window of the process.
 std::atomic<int> g_iLastRealStatus = STATUSNO_NONE;
 
-int RealStatusOf(const CPrinterStatus* status)
-{
-    return status ? status->RealStatusNo() : STATUSNO_NONE;
-}
-
 JobActivity GetJobActivity(const CProgressInfo& progress, const CProgressMeter& meter)
 {
     if (progress.IsValid() && !progress.IsCompleted())

@@ -40,7 +40,7 @@ CString ListInks(const CPrinterStatus& status, LPCWSTR printerName)
 DialogType CDetail::ExclusiveErrPopUp(const CPrinterStatus* status, DialogType type)
 {
     const CTraceScope trace(L"CDetail::ExclusiveErrPopUp");
-    const int realStatus = status ? status->RealStatusNo() : STATUSNO_NONE;
+    const int realStatus = RealStatusOf(status);
     const bool wantsPopUp = (type == WMX_DLGTYPE_POPUP || type == WMX_DLGTYPE_DETAIL) &&
                             (realStatus == STATUSNO_BLACK_PRINT_MODE || realStatus == STATUSNO_INITIAL_FILL);
 

@@ -94,10 +94,9 @@ void CDetail::OnUserAddJob(DWORD option, DWORD jobId)
 {
     const CTraceScope trace(L"WM_USERADDJOB");
     trace.Write(L"JobID : 0x%08x, Option : 0x%08x\n", jobId, option);
-    if (GetCompileSw().offlineCancelOnMainButton != SWITCH_ON || GetDialogType() != WMX_DLGTYPE_HIDEPROGRESS ||
-        !m_pPrinterStatus)
+    if (GetCompileSw().offlineCancelOnMainButton != SWITCH_ON || GetDialogType() != WMX_DLGTYPE_HIDEPROGRESS)
         return;
-    const int realStatus = m_pPrinterStatus->RealStatusNo();
+    const int realStatus = RealStatusOf(m_pPrinterStatus.get());
     if ((realStatus != STATUSNO_OFFLINE && realStatus != STATUSNO_PAUSED) || !CheckSelItem(m_pPrinterStatus.get()))
         return;
 

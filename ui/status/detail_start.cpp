@@ -180,8 +180,8 @@ void CDetail::HandOver(HWND holder)
         return;
     }
     // The holder has made way for a pop-up, and is not to come forward.
-    if (m_iDialogType != WMX_DLGTYPE_ZMODE && (CInitialFillDlg::CheckInitiallFillPopup(m_csPrinterName) ||
-                                               CBkPrintModeDlgApop::CheckBPM_APopup(m_csPrinterName)))
+    if (CInitialFillDlg::CheckInitiallFillPopup(m_csPrinterName) ||
+        CBkPrintModeDlgApop::CheckBPM_APopup(m_csPrinterName))
         return;
 
     switch (m_iDialogType)

@@ -97,7 +97,7 @@ void CDetail::StatusProc(CallReason reason, int result)
         result = m_pStatusThread->CheckPrintingComStatus();
         if (result == COM_CHECK_NOTHING_NEW)
         {
-            if (!m_pPrinterStatus || m_pPrinterStatus->RealStatusNo() != STATUSNO_COMM_ERROR)
+            if (RealStatusOf(m_pPrinterStatus.get()) != STATUSNO_COMM_ERROR)
                 ReplaceStatus(BuildPlaceholder());
             return;
         }
@@ -241,7 +241,7 @@ bool CDetail::IsRemote() const
 
 void CDetail::RequestPrinterData()
 {
-    const int realStatus = m_pPrinterStatus ? m_pPrinterStatus->RealStatusNo() : STATUSNO_NONE;
+    const int realStatus = RealStatusOf(m_pPrinterStatus.get());
     if (GetApp().m_nCsicKind == CSIC_KIND_CODES_FROM_PRINTER &&
         std::exchange(m_iLastIaRealStatus, realStatus) != realStatus)
     {
