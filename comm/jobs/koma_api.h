@@ -140,6 +140,9 @@ struct PM_HOST_INFO
 };
 static_assert(sizeof(PM_HOST_INFO) == 34);
 
+// A name of this type has the given length; any other is terminated.
+constexpr BYTE COUNTED_JOB_NAME = 1;
+
 // The library exports its functions by ordinal only.
 enum KOMA_ORDINAL : WORD
 {

@@ -12,9 +12,6 @@
 
 namespace
 {
-// A job name of this type has the given length; any other ends at a zero byte.
-constexpr BYTE COUNTED_JOB_NAME = 1;
-
 ByteSpan UpToZero(ByteSpan bytes)
 {
     return {bytes.begin(), std::ranges::find(bytes, 0)};

@@ -16,9 +16,6 @@ namespace
 constexpr int64_t PERCENT = 100;
 constexpr int32_t READY_REWRITE_ALSO_ON = 2;
 
-// PM_HOST_INFO's type of a name that is Length bytes; the others are UTF-16 text.
-constexpr BYTE HOST_INFO_BYTES = 1;
-
 // An error that asks for a button on the printer holds nothing up while nothing prints.
 struct ReadyWording
 {
@@ -78,7 +75,7 @@ void RewordInitialFill(CPrinterStatus& status, const CTraceScope& trace)
 // Neither name need be terminated, and the length may claim more than there is.
 bool IsSameHost(const PM_HOST_INFO& host, const CStatusBuff& record)
 {
-    if (host.m1 == HOST_INFO_BYTES)
+    if (host.m1 == COUNTED_JOB_NAME)
         return memcmp(host.Data, record.m_byHostInfo.data(), std::min<size_t>(host.Length, sizeof host.Data)) == 0;
 
     WCHAR ours[sizeof host.Data / sizeof(WCHAR)];
