@@ -9,6 +9,7 @@ namespace sim
 void RunStatusScenario();
 void RunJobScenario();
 void RunOrderingScenario();
+void RunAlertsScenario();
 void RunMonitorScenario();
 void RunCartridgesScenario();
 void RunQueriesScenario();
@@ -29,6 +30,8 @@ inline constexpr Scenario SCENARIOS[] = {
     {L"job", L"the status window follows a job unseen, pops up for a paper jam and goes with the job", RunJobScenario},
     {L"ordering", L"the Buy Ink button, and the ordering program for low ink and a full maintenance box",
      RunOrderingScenario},
+    {L"alerts", L"a job waits for the paper lever, for black ink and to be turned over, and runs out of color ink",
+     RunAlertsScenario},
     {L"monitor", L"the monitoring sequence, while the printer prints, runs low on ink and runs out of paper",
      RunMonitorScenario},
     {L"cartridges", L"the warning about another maker's ink, and the cartridge information", RunCartridgesScenario},

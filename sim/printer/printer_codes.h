@@ -45,6 +45,13 @@ enum WarningCode : uint8_t
     WARNING_BOX2_NEARLY_FULL = 0x22,
 };
 
+// The paper path that the printer waits for.
+enum PaperPath : uint16_t
+{
+    PATH_SHEET_FEEDER = 0x0100,
+    PATH_DISC_TRAY = 0x0200,
+};
+
 // Sent in place of a percentage.
 enum InkLevel : uint8_t
 {

@@ -159,7 +159,8 @@ HWND CDoubleSidesDlg::CreateRtlEdit() const
 
     CHARFORMATW format = {.cbSize = sizeof format, .dwMask = ~DWORD{0}};
     SendMessageW(model.GetHwnd(), EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
-    SendMessageW(edit, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+    for (const WPARAM scope : {SCF_DEFAULT, SCF_ALL})
+        SendMessageW(edit, EM_SETCHARFORMAT, scope, reinterpret_cast<LPARAM>(&format));
     return edit;
 }
 

@@ -57,7 +57,7 @@ INT_PTR CJobWaitDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
     {
     case WM_INITDIALOG:
         OnInitDialog();
-        return !HasEnded();
+        return IsWindowVisible(m_hWnd); // a hidden dialog must not take the keyboard
     case WM_COMMAND:
         return OnCommand(LOWORD(wParam));
     case WM_PROGRESSIF_STATUS:
