@@ -108,7 +108,6 @@ void CPollingAlertDlg::DeleteObj()
     if (!m_pStatusSource)
         return;
     m_pStatusSource->EndStatusThread(true);
-    if (m_pStatusSource->IsChannelOpen())
-        m_pStatusSource->ReceiveCancel();
+    m_pStatusSource->CancelAndClose();
     m_pStatusSource.reset();
 }

@@ -128,11 +128,9 @@ int CDetail::GetStatus(int result)
 
 bool CDetail::TakeStoredStatus()
 {
-    const CRegistryKey key = OpenPrinterKey();
-    Bytes reply = key.GetBinary(REG_VALUE_STATUS);
+    auto [reply, storedChannel] = GetStatusChannel(m_csRegKey);
     if (reply.empty())
         return false;
-    const DWORD storedChannel = key.GetDWORD(REG_VALUE_CHANNEL, KXCH_NONE);
     const DWORD channel = storedChannel != KXCH_NONE ? storedChannel : m_pStatusThread->GetChannel();
     if (m_iEnableGetStatusErr < 0)
         m_iEnableGetStatusErr = ReadIniInt(m_csModelID, L"EnableGetStatusErr", 0, m_csProfileName);
