@@ -62,7 +62,7 @@ int CKxStatChannel::OpenStatusChannel()
 
 int CKxStatChannel::OpenIfClosed()
 {
-    const std::lock_guard lock(m_openLock);
+    const CAutoLock lock(m_openLock);
     return IsChannelOpen() ? STATUS_CHANNEL_OPENED : OpenStatusChannel();
 }
 
@@ -95,14 +95,14 @@ int CKxStatChannel::GetPrinterStatus()
     if (read.result <= 0)
         return read.result;
 
-    const std::lock_guard lock(m_statusLock);
+    const CAutoLock lock(m_statusLock);
     m_lastStatus = std::move(read.bytes);
     return STATUS_READ_OK;
 }
 
 Bytes CKxStatChannel::GetStatusData() const
 {
-    const std::lock_guard lock(m_statusLock);
+    const CAutoLock lock(m_statusLock);
     return m_lastStatus;
 }
 

@@ -2,10 +2,10 @@
 
 #include "comm/transport/channel_worker.h"
 #include "comm/transport/kx_api_channel.h"
+#include "core/base/crit_sec_lock.h"
 #include "core/log/trace.h"
 
 #include <atomic>
-#include <mutex>
 
 // A status reply that is no longer than this has no fields.
 constexpr size_t STATUS_HEADER_SIZE = 10;
@@ -68,8 +68,8 @@ protected:
 private:
     uint32_t SelectStatusChannel();
 
-    std::mutex m_openLock;
-    mutable std::mutex m_statusLock;
+    CCriticalSection m_openLock;
+    mutable CCriticalSection m_statusLock;
     Bytes m_lastStatus;
 };
 

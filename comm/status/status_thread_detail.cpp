@@ -3,6 +3,7 @@
 #include "comm/transport/device_id.h"
 #include "comm/transport/kxapi_section_lock.h"
 #include "core/base/handles.h"
+#include "core/base/object_names.h"
 #include "core/base/window_messages.h"
 #include "core/config/com_status.h"
 #include "core/config/monitoring_targets.h"
@@ -10,6 +11,7 @@
 
 namespace
 {
+constexpr wchar_t MONITOR_MAPPING_PREFIX[] = L"K_WMXS_";
 constexpr DWORD TICK_MS = 1000;
 constexpr DWORD INTERVAL_WHILE_PRINTING = 1;
 
@@ -49,8 +51,7 @@ bool CDetailKxStatus::Initialize(LPCWSTR printerName, LPCWSTR portPath, LPCWSTR 
     if (model)
         m_csModel = model;
 
-    m_csMonitorMapFile = CString(L"K_WMXS_") + mappingSuffix;
-    m_csMonitorMapFile.Replace(L"\\", L"/");
+    m_csMonitorMapFile = MONITOR_MAPPING_PREFIX + ReplaceBackslashes(mappingSuffix, L'/');
     trace.Write(L"MonitorMapFile = %s\n", m_csMonitorMapFile);
     return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/base/bytes.h"
+#include "core/base/crit_sec_lock.h"
 
 #include <deque>
-#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -29,6 +29,6 @@ public:
     void RemoveAll();
 
 private:
-    mutable std::mutex m_lock;
+    mutable CCriticalSection m_lock;
     std::deque<CCmdChnlData> m_records;
 };

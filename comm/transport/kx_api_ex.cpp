@@ -183,7 +183,7 @@ Bytes CKxApiEx2::MakeSnmpPacket(ByteSpan escapedCommand)
 
 const SnmpSettings& CKxApiEx2::GetSnmpSettings()
 {
-    const std::lock_guard lock(m_snmpSettingsLock);
+    const CAutoLock lock(m_snmpSettingsLock);
     if (!m_snmpSettings)
         m_snmpSettings = ReadSnmpSettings(GetNameType() == KXNAME_PRINTER ? GetPrinterName() : nullptr);
     return *m_snmpSettings;

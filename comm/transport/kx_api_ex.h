@@ -2,10 +2,10 @@
 
 #include "comm/transport/kx_api_channel.h"
 #include "comm/transport/snmp_command.h"
+#include "core/base/crit_sec_lock.h"
 #include "core/log/trace.h"
 
 #include <atomic>
-#include <mutex>
 #include <optional>
 
 // A channel on which device commands (device_command.h) are exchanged. Each exchange blocks, and returns the size of
@@ -67,6 +67,6 @@ private:
 
     std::atomic<uint8_t> m_byLastErrorStatus = 0;
     std::atomic<PrintServerType> m_nPrintServerType = PRINT_SERVER_UNKNOWN;
-    std::mutex m_snmpSettingsLock;
+    CCriticalSection m_snmpSettingsLock;
     std::optional<SnmpSettings> m_snmpSettings; // read when the first command is wrapped
 };
