@@ -1,6 +1,5 @@
 #include "sim/agent/status_agent.h"
 #include "sim/driver/driver_folder.h"
-#include "sim/driver/ordering/ordering_control.h"
 #include "sim/host/monitoring_session.h"
 #include "sim/host/scenarios.h"
 #include "sim/host/story.h"
@@ -58,10 +57,9 @@ void ChangePreferences()
 void ShowOrderingOptions()
 {
     Tell("In a region with a shop, the preferences have more options");
-    InstallOrderingKey();
-    RegSetKeyValueW(HKEY_LOCAL_MACHINE, FormatString(L"Software\\KOLVE\\%s IO_URL", INKJET_400.driver), L"INK_OrderURL",
-                    REG_SZ, SHOP, sizeof SHOP);
-    SetModelValue(INKJET_400, L"PromotionDlg", L"1");
+    const CString orderingKey = FormatString(L"Software\\KOLVE\\%s IO_URL", INKJET_400.driver);
+    RegSetKeyValueW(HKEY_LOCAL_MACHINE, orderingKey, L"INK_OrderURL", REG_SZ, SHOP, sizeof SHOP);
+    WritePrivateProfileStringW(INKJET_400.model, L"PromotionDlg", L"1", DriverFile(PROFILE_FILE).c_str());
     const test::BlockingCall call(StartPreference);
     const test::Window dialog = ExpectDialog(IDC_BANNER_CHECK);
     Show(dialog, L"extended");

@@ -15,6 +15,7 @@ void RunCartridgesScenario();
 void RunQueriesScenario();
 void RunOffersScenario();
 void RunPreferencesScenario();
+void RunPreferencesScenario();
 
 struct Scenario
 {
@@ -39,5 +40,6 @@ inline constexpr Scenario SCENARIOS[] = {
     {L"offers", L"the two promotion dialogs, and the pop-up that shows a cartridge's package", RunOffersScenario},
     {L"preferences", L"a changed preference ends a pop-up request; the versions; the ordering options",
      RunPreferencesScenario},
+    {L"preferences", L"the preferences, what they change, and the version box", RunPreferencesScenario},
 };
 } // namespace sim

@@ -57,6 +57,12 @@ void SetLastAccess(const std::wstring& path, WORD year)
     EXPECT_TRUE(SetFileTime(file.get(), nullptr, &time, nullptr)) << path;
 }
 
+// Only an answer can end the wait dialog then.
+UINT_PTR WINAPI SetNoTimeOut(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC procedure)
+{
+    return SetTimer(window, id, milliseconds == 10000 ? USER_TIMER_MAXIMUM : milliseconds, procedure);
+}
+
 class Sharing : public test::PreferencesTest
 {
 protected:
@@ -113,6 +119,7 @@ protected:
 
 TEST_F(Sharing, TheAgentAndBothServicesFollowTheOption)
 {
+    const sim::ImportRedirect timers(m_dll.Module(), "SetTimer", &SetNoTimeOut);
     sim::SetStatusAgent({.held = true});
     ASSERT_TRUE(OpenAndSwitch());
     const test::Window wait = WaitForWaitDialog();
@@ -239,6 +246,21 @@ TEST_F(Sharing, WithoutTheAgentLibraryTheSetupProgramSwitches)
     EXPECT_EQ(test::WaitForRuns()[0].Arguments().c_str(), FormatString(SETUP_ARGUMENTS, wait, L"On"));
     EXPECT_EQ(m_call->Result(), 0);
     EXPECT_TRUE(ServicesComeUp());
+}
+
+TEST_F(Sharing, TheSetupProgramsAnswerEndsTheWait)
+{
+    const sim::ImportRedirect timers(m_dll.Module(), "SetTimer", &SetNoTimeOut);
+    test::SetInfoValue(L"CommonDrvInfo", L"KXPShareDLL", nullptr);
+    MachineKey(L"Software\\KOLVE\\KXPrinter4\\SAgent4").SetDWORD(L"AllowMonitoring", 1);
+    RemoveServicePrograms();
+    InstallSetupProgram();
+
+    ASSERT_TRUE(OpenAndSwitch());
+    const test::Window wait = WaitForWaitDialog();
+    EXPECT_EQ(test::WaitForRuns()[0].Arguments().c_str(), FormatString(SETUP_ARGUMENTS, wait.Handle(), L"Off"));
+    wait.Post(0x40A);
+    EXPECT_EQ(m_call->Result(), 0);
 }
 
 TEST_F(Sharing, WithoutTheWaitTemplateTheSwitchIsMadeAtOnce)
