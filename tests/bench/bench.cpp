@@ -1,0 +1,201 @@
+// The figures of docs/performance.md. The cases print what they measure and assert only that the work was done.
+
+#include "comm/status/status_reply.h"
+#include "comm/transport/kxapi.h"
+#include "comm/transport/snmp_command.h"
+#include "core/config/monitoring_targets.h"
+#include "tests/e2e/monitoring_fixture.h"
+#include "tests/support/held_resources.h"
+#include "tests/support/status_window_fixture.h"
+
+#include <chrono>
+#include <iostream>
+
+namespace test
+{
+namespace
+{
+template <typename Work>
+double MillisecondsOf(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The fastest of several batches is the one that the rest of the machine disturbed least.
+template <typename Work>
+double MicrosecondsEach(int repeats, Work work)
+{
+    double best = 1e9;
+    for (int batch = 0; batch < 7; ++batch)
+    {
+        best = std::min(best, MillisecondsOf([&] {
+                            for (int i = 0; i < repeats; ++i)
+                                work();
+                        }));
+    }
+    return 1000 * best / repeats;
+}
+
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+double ProcessorMilliseconds()
+{
+    FILETIME created, ended, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+    return (std::bit_cast<uint64_t>(kernel) + std::bit_cast<uint64_t>(user)) / 1e4;
+}
+
+// The calls of one poll, bare. Each of its five uses of the printer's key looks that key up, since another process may
+// have renumbered it.
+void ReplayPoll(KXGetStatusFn* getStatus, int handle)
+{
+    BYTE reply[512];
+    int size = 0;
+    getStatus(handle, nullptr, &size);
+    getStatus(handle, reply, &size);
+
+    const auto findKey = [] {
+        UniqueRegKey list, entry, key;
+        wchar_t subkey[64], name[MAX_PATH];
+        DWORD nameSize = sizeof name;
+        RegOpenKeyExW(HKEY_CURRENT_USER, LOCAL_TARGET_LIST, 0, KEY_READ, list.put());
+        RegEnumKeyW(list.get(), 0, subkey, std::size(subkey));
+        RegOpenKeyExW(list.get(), subkey, 0, KEY_READ, entry.put());
+        RegQueryValueExW(entry.get(), L"Name", nullptr, nullptr, reinterpret_cast<BYTE*>(name), &nameSize);
+        RegOpenKeyExW(list.get(), subkey, 0, KEY_ALL_ACCESS, key.put());
+        return key;
+    };
+    DWORD value = 1;
+    DWORD valueSize = sizeof value;
+    BYTE* const valueBytes = reinterpret_cast<BYTE*>(&value);
+
+    UniqueRegKey key = findKey();
+    RegSetValueExW(key.get(), L"Status", 0, REG_BINARY, reply, size);
+    RegSetValueExW(key.get(), L"Channel", 0, REG_DWORD, valueBytes, valueSize);
+    for (const LPCWSTR state : {L"ComStatus", L"ComStatus2", L"ComStatus3"})
+        RegSetValueExW(findKey().get(), state, 0, REG_DWORD, valueBytes, valueSize);
+
+    key = findKey();
+    UniqueRegKey notify;
+    RegQueryValueExW(key.get(), L"SoundNotifyEnable", nullptr, nullptr, valueBytes, &valueSize);
+    RegOpenKeyExW(key.get(), L"Notify", 0, KEY_READ, notify.put());
+    RegQueryValueExW(notify.get(), L"001", nullptr, nullptr, valueBytes, &valueSize);
+}
+
+using Polling = MonitoringTest;
+
+TEST_F(Polling, AgainstItsBareCalls)
+{
+    const DWORD channel = StartWithChannel();
+    ASSERT_EQ(GetStatus().real, 1);
+    const HMODULE library = GetModuleHandleW(sim::COMMUNICATION_LIBRARY);
+    const int handle =
+        GetExport<KXOpenChannelFn*>(library, "KXOpenChannel")(KXNAME_PRINTER, "Sample Inkjet 400", channel);
+    ASSERT_GT(handle, 0);
+    const auto getStatus = GetExport<KXGetStatusFn*>(library, "KXGetStatus");
+
+    const double poll = MicrosecondsEach(100, [] { GetStatus(); });
+    const double bare = MicrosecondsEach(100, [&] { ReplayPoll(getStatus, handle); });
+    printf("> PrGetStatus: %.0f us, its bare calls %.0f us: %.2f times\n", poll, bare, poll / bare);
+
+    const HeldResources before = HeldResources::Now();
+    for (int i = 0; i < 10000; ++i)
+        GetStatus();
+    std::cout << "> growth in 10,000 polls: " << HeldResources::Now() - before << std::endl;
+    EXPORTED(PrMonitoringEnd)();
+}
+
+TEST(Decoding, AgainstTheSize)
+{
+    for (const size_t size : {600, 6000, 60000})
+    {
+        // A status field, and then serial-number fields.
+        std::string reply = "@BDC ST2\r\n" + std::string{char(size), char(size >> 8), 1, 1, 4};
+        while (reply.size() < size + 12)
+            reply += "\x1F\1S";
+        Bytes status = ToBytes(AsBytes(reply));
+        const double statusTime = MicrosecondsEach(20, [&] {
+            CStatusBuff record;
+            ASSERT_TRUE(ConvertBinaryStatus(record, status, {}));
+        });
+
+        const Bytes packet = MakeGetRequest("public", Bytes(size, 1));
+        const double snmpTime =
+            MicrosecondsEach(20, [&] { ASSERT_EQ(CSnmpMessage(packet).GetDecodeResult(), SNMP_DECODE_OK); });
+        printf("> decoding %5u bytes: status reply %.0f us, SNMP message %.0f us\n", size, statusTime, snmpTime);
+    }
+}
+
+class StatusWindow : public StatusWindowTest
+{
+protected:
+    void MeasureIdle(const char* state) const
+    {
+        constexpr DWORD SECONDS = 10;
+        sim::library::ClearRecord();
+        const double before = ProcessorMilliseconds();
+        Sleep(SECONDS * 1000);
+        const double share = (ProcessorMilliseconds() - before) / (SECONDS * 10);
+        const auto reads = std::ranges::count(sim::library::Calls(sim::Kx::GetStatus), false, &sim::Call::hasBuffer);
+        printf("> idle window, printer %s: %.1f%% of a core, %d reads in %lu s at an interval of 2 s\n", state, share,
+               reads, SECONDS);
+    }
+};
+
+TEST_F(StatusWindow, IdleAndClosing)
+{
+    SetDriverText(L"LocalMonitoringTimer", L"2");
+    for (const bool on : {true, false})
+    {
+        ASSERT_TRUE(OpenReady());
+        m_printer.Set(on ? sim::Condition::Ready : sim::Condition::Off);
+        Sleep(3000);
+        MeasureIdle(on ? "on" : "off");
+        printf("> closing, printer %s: %.0f ms\n", on ? "on" : "off", MillisecondsOf([&] { EXPECT_TRUE(Close()); }));
+    }
+}
+
+TEST_F(StatusWindow, Opening)
+{
+    constexpr double FIRST_READ_DELAY_MS = 500;
+    const struct alignas(DWORD)
+    {
+        DLGTEMPLATE dialog{.style = WS_POPUP | WS_CAPTION | WS_VISIBLE, .cx = 300, .cy = 250};
+        WORD menuClassAndTitle[3] = {};
+    } emptyTemplate;
+
+    std::vector<double> opening, empty;
+    HeldResources before;
+    for (int round = -3; round < 50; ++round)
+    {
+        if (round == 0)
+            before = HeldResources::Now();
+        opening.push_back(MillisecondsOf([&] { ASSERT_TRUE(OpenReady()); }));
+        ASSERT_TRUE(Close());
+        m_call.reset();
+    }
+    std::cout << "> growth in 50 openings: " << HeldResources::Now() - before << std::endl;
+
+    for (int round = 0; round < 9; ++round)
+    {
+        // On a new thread, as the status window is.
+        BlockingCall([&] {
+            Unique<HWND, DestroyWindow> dialog;
+            empty.push_back(MillisecondsOf([&] {
+                dialog.reset(CreateDialogIndirectW(nullptr, &emptyTemplate.dialog, nullptr, nullptr));
+                UpdateWindow(dialog.get());
+            }));
+            return 0;
+        }).Result();
+    }
+    printf("> first status: %.0f ms, the wait and an empty dialog %.0f + %.0f ms: %.2f times\n", Median(opening),
+           FIRST_READ_DELAY_MS, Median(empty), Median(opening) / (FIRST_READ_DELAY_MS + Median(empty)));
+}
+} // namespace
+} // namespace test
