@@ -4,11 +4,13 @@
 #include "comm/transport/kxapi.h"
 #include "comm/transport/snmp_command.h"
 #include "core/config/monitoring_targets.h"
+#include "sim/driver/driver_folder.h"
+#include "tests/bench/held_resources.h"
 #include "tests/e2e/monitoring_fixture.h"
-#include "tests/support/held_resources.h"
 #include "tests/support/status_window_fixture.h"
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 
 namespace test
@@ -86,6 +88,34 @@ void ReplayPoll(KXGetStatusFn* getStatus, int handle)
     RegQueryValueExW(key.get(), L"SoundNotifyEnable", nullptr, nullptr, valueBytes, &valueSize);
     RegOpenKeyExW(key.get(), L"Notify", 0, KEY_READ, notify.put());
     RegQueryValueExW(notify.get(), L"001", nullptr, nullptr, valueBytes, &valueSize);
+}
+
+// Each load of a library built with MinGW leaves a little of its runtime behind. The stand-ins stay loaded, so that
+// what grows is the DLL's.
+std::vector<UniqueModule> KeepStandInsLoaded()
+{
+    std::vector<UniqueModule> libraries;
+    for (const auto& file : std::filesystem::directory_iterator(sim::DriverFolder()))
+    {
+        if (file.path().extension() == ".DLL")
+            libraries.push_back(LoadDriverLibrary(file.path().c_str()));
+    }
+    return libraries;
+}
+
+TEST(HeldResourcesCount, SeesAPlantedLeak)
+{
+    // The first brush makes the graphics system start.
+    DeleteObject(CreateSolidBrush(0));
+    const HeldResources before = HeldResources::Now();
+    const UniqueHandle event(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    const UniqueBrush brush(CreateSolidBrush(0));
+    const Bytes block(5000);
+
+    const HeldResources leaked = HeldResources::Now() - before;
+    EXPECT_EQ(leaked.handles, 1);
+    EXPECT_EQ(leaked.gdiObjects, 1);
+    EXPECT_GE(leaked.heapBytes, 5000);
 }
 
 using Polling = MonitoringTest;
@@ -170,6 +200,7 @@ TEST_F(StatusWindow, Opening)
         WORD menuClassAndTitle[3] = {};
     } emptyTemplate;
 
+    const auto standIns = KeepStandInsLoaded();
     std::vector<double> opening, empty;
     HeldResources before;
     for (int round = -3; round < 50; ++round)
@@ -196,6 +227,14 @@ TEST_F(StatusWindow, Opening)
     }
     printf("> first status: %.0f ms, the wait and an empty dialog %.0f + %.0f ms: %.2f times\n", Median(opening),
            FIRST_READ_DELAY_MS, Median(empty), Median(opening) / (FIRST_READ_DELAY_MS + Median(empty)));
+}
+
+TEST_F(StatusWindow, LoadingTheDll)
+{
+    m_dll.Reload();
+    const HeldResources before = HeldResources::Now();
+    m_dll.Reload();
+    std::cout << "> growth in one load and unload: " << HeldResources::Now() - before << std::endl;
 }
 } // namespace
 } // namespace test

@@ -57,6 +57,9 @@ Cases SelectCases(const std::string& file)
 
 bool RunInChildProcess(const testing::TestInfo& info)
 {
+    // Wine closes a desktop that nobody uses, and would start it anew for every child.
+    GetDesktopWindow();
+
     char program[MAX_PATH];
     GetModuleFileNameA(nullptr, program, MAX_PATH);
     std::string commandLine = "test --child --gtest_filter=" + FullName(info);

@@ -1,4 +1,4 @@
-#include "tests/support/held_resources.h"
+#include "tests/bench/held_resources.h"
 
 #include "core/base/library_loader.h"
 
