@@ -2,6 +2,7 @@
 
 #include "core/log/trace.h"
 #include "ui/framework/resource_data.h"
+#include "ui/framework/shell_result.h"
 #include "ui/ordering/ink_monitor.h"
 #include "ui/ordering/popup_resource_ids.h"
 
@@ -9,8 +10,6 @@
 
 namespace
 {
-constexpr INT_PTR LAST_SHELL_ERROR = 32;
-
 // Empty, with the failure traced, when it cannot be had.
 ByteSpan LoadInkTable(HMODULE module, const CTraceScope& trace)
 {
@@ -95,8 +94,7 @@ void CMainFrame2::OnOpenUrl() const
     const CTraceScope trace(L"CMainFrame2::OnOpenUrl");
     const CString address = FormatString(m_csAddressTemplate, m_context.modelId, m_csInkText, m_csSiteNo);
     trace.Write(L"URL = %s\n", address);
-    const auto result =
-        reinterpret_cast<INT_PTR>(ShellExecuteW(m_hWnd, L"open", address, nullptr, nullptr, SW_SHOWNORMAL));
-    if (result <= LAST_SHELL_ERROR)
+    const HINSTANCE result = ShellExecuteW(m_hWnd, L"open", address, nullptr, nullptr, SW_SHOWNORMAL);
+    if (IsShellError(result))
         trace.Write(L"Open failed : Error = %d\n", result);
 }

@@ -1,6 +1,7 @@
 #include "ui/ordering/package_popup.h"
 
 #include "core/base/library_loader.h"
+#include "core/base/object_names.h"
 #include "core/base/paths.h"
 #include "core/config/dat_reader.h"
 #include "core/config/driver_paths.h"
@@ -38,18 +39,10 @@ bool ArePopUpsAllowed(const CString& targetKey)
 // The mutex is never owned: that it exists tells other processes of the pop-up. Null when one is open already.
 UniqueHandle ClaimPopUp(const PopUpContext& context, const CTraceScope& trace)
 {
-    const CString name = CInkMonitor::GetMutexName(context.printerName) + context.inkNumber;
-    UniqueHandle mutex(CreateMutexW(nullptr, FALSE, name));
-    if (!mutex)
-    {
-        trace.Write(L"CreateMutex failed !!\n");
-    }
-    else if (GetLastError() == ERROR_ALREADY_EXISTS)
-    {
-        trace.Write(L"OpenMutex success !!\n");
-        mutex.reset();
-    }
-    return mutex;
+    MutexClaim claim = ClaimMutex(CInkMonitor::GetMutexName(context.printerName) + context.inkNumber);
+    if (!claim.mutex)
+        trace.Write(claim.wasTaken ? L"OpenMutex success !!\n" : L"CreateMutex failed !!\n");
+    return std::move(claim.mutex);
 }
 
 std::optional<DriverValues> ReadDriverValues(const CString& printerName, const CString& driverName)

@@ -17,6 +17,7 @@
 #include "core/log/usage_counters.h"
 #include "include/k_rn73w2.h"
 #include "ui/framework/html_help.h"
+#include "ui/framework/shell_result.h"
 #include "ui/ordering/buy_ink_message.h"
 #include "ui/ordering/order_values.h"
 #include "ui/status/resource_ids.h"
@@ -27,9 +28,6 @@ namespace
 {
 // With the terminator.
 constexpr int MAX_QUEUE_PARAMETERS = 520;
-
-// ShellExecuteW's results up to here are error codes.
-constexpr INT_PTR LAST_SHELL_ERROR = 32;
 
 FunctionSwitches GetFunctionSwitches(LPCWSTR printerName)
 {
@@ -87,7 +85,7 @@ void CDetail::OnSupportBtn()
 
     const HINSTANCE result = ShellExecuteW(m_hWnd, nullptr, m_SupportLink.url, nullptr, nullptr, SW_SHOWNORMAL);
     CountUsage(GetDialogType() == WMX_DLGTYPE_PROGRESS ? USAGE_PROGRESS_SUPPORT : USAGE_SUPPORT, m_csPrinterName);
-    if (reinterpret_cast<INT_PTR>(result) > LAST_SHELL_ERROR || IsEnding())
+    if (!IsShellError(result) || IsEnding())
         return;
 
     // The number tells a helpdesk which kind of link it was.

@@ -2,15 +2,13 @@
 
 #include "ui/status/detail.h"
 
-#include "core/base/program_starter.h"
-#include "core/base/temp_data_file.h"
 #include "core/config/app.h"
-#include "core/config/driver_paths.h"
 #include "core/config/model_info.h"
 #include "ui/ordering/ink_monitor_watch.h"
 #include "ui/ordering/ink_order.h"
 #include "ui/ordering/ink_order_watch.h"
 #include "ui/status/print_notify_dlg.h"
+#include "ui/status/runner_requests.h"
 
 namespace
 {
@@ -22,17 +20,6 @@ bool IsPrintNotifyDue()
     timing.SetFirstPrintNotifyPass();
     timing.SetIntervalForCheckTiming(PRINT_NOTIFY_INTERVAL_SECONDS);
     return timing.CheckDispTiming();
-}
-
-void StartPrintNotify(const CString& runner, const CString& printerName, const CTraceScope& trace)
-{
-    CTempDataFile file;
-    if (HoldsQuote({printerName}) ||
-        !file.WriteText(FormatString(L"/PN\n/P%d \"%s\"", printerName.GetLength(), printerName)))
-        return;
-    trace.Write(L"Print Notify param : %s\n", BuildCommandLine(runner, FormatParamFileArguments(file.GetPath())));
-    if (!file.StartProgram(runner))
-        trace.Write(L"Kick Error Print Notify dialog\n");
 }
 } // namespace
 
@@ -89,9 +76,6 @@ bool CDetail::OnPrintNotify() const
     }
     if (!IsPrintNotifyDue())
         return false;
-
-    const CString runner = GetRunnerExePath(GetApp().m_BaseInfo.m_csDriverName, m_csModelID, m_csPrinterName);
-    if (!runner.IsEmpty() && !CPrintNotifyDlg::MultiPrintNotifyDlgCheck(m_csPrinterName))
-        StartPrintNotify(runner, m_csPrinterName, trace);
+    RequestPrintNotifyDialog(m_csPrinterName, GetApp().m_BaseInfo.m_csDriverName, m_csModelID, trace);
     return true;
 }

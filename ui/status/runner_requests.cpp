@@ -12,12 +12,34 @@
 #include "core/config/usage_info_library.h"
 #include "core/log/trace.h"
 #include "ui/status/entry_icon_dlg.h"
+#include "ui/status/print_notify_dlg.h"
 
 namespace
 {
-bool WriteRequest(CTempDataFile& file, LPCWSTR action, LPCWSTR printerName)
+// A dialog that the runner shows in a process of its own.
+struct RunnerDialog
 {
-    return file.WriteText(FormatString(L"%s\n/P%d \"%s\"", action, SafeStrlen(printerName), printerName));
+    LPCWSTR option;
+    LPCWSTR commandTrace; // null when the command line is not traced
+    LPCWSTR failureTrace;
+};
+
+constexpr RunnerDialog FIRST_PROMOTION = {L"/PR", nullptr, L"Kick Error First Promotion dialog\n"};
+constexpr RunnerDialog ENTRY_ICON = {L"/TD", L"Entry icon param : %s\n", L"Kick Error Entry icon dialog\n"};
+constexpr RunnerDialog PRINT_NOTIFY = {L"/PN", L"Print Notify param : %s\n", L"Kick Error Print Notify dialog\n"};
+
+void StartRunner(const RunnerDialog& dialog, LPCWSTR printerName, LPCWSTR driverName, LPCWSTR modelId,
+                 const CTraceScope& trace)
+{
+    const CString runner = GetRunnerExePath(driverName, modelId, printerName);
+    CTempDataFile file;
+    if (runner.IsEmpty() || HoldsQuote({printerName}) ||
+        !file.WriteText(FormatString(L"%s\n/P%d \"%s\"", dialog.option, SafeStrlen(printerName), printerName)))
+        return;
+    if (dialog.commandTrace)
+        trace.Write(dialog.commandTrace, BuildCommandLine(runner, FormatParamFileArguments(file.GetPath())));
+    if (!file.StartProgram(runner))
+        trace.Write(dialog.failureTrace);
 }
 
 void MarkFirstView(LPCWSTR printerName, const CTraceScope& trace)
@@ -50,25 +72,19 @@ void RequestFirstPromotion(LPCWSTR printerName, LPCWSTR driverName, LPCWSTR mode
     if (promotion == PROMOTION_DLG_NONE || GetPromotionSetting(printerName) != PromotionSetting::Undecided ||
         !IsInternetConnected())
         return;
-
-    const CString runner = GetRunnerExePath(driverName, modelId, printerName);
-    CTempDataFile file;
-    if (!runner.IsEmpty() && WriteRequest(file, L"/PR", printerName) && !file.StartProgram(runner))
-        trace.Write(L"Kick Error First Promotion dialog\n");
+    StartRunner(FIRST_PROMOTION, printerName, driverName, modelId, trace);
 }
 
 void RequestEntryIconDialog(LPCWSTR printerName, LPCWSTR driverName, LPCWSTR modelId, const CTraceScope& trace)
 {
     if (!OpenCurrentUserKey(KEY_READ | KEY_SET_VALUE).GetDWORD(REG_VALUE_TRAY_ICON_ENABLE, FALSE) ||
-        HasStartupEntry(printerName))
+        HasStartupEntry(printerName) || CEntryIconDlg::MultiEntryIconDlgCheck(printerName))
         return;
+    StartRunner(ENTRY_ICON, printerName, driverName, modelId, trace);
+}
 
-    const CString runner = GetRunnerExePath(driverName, modelId, printerName);
-    CTempDataFile file;
-    if (runner.IsEmpty() || CEntryIconDlg::MultiEntryIconDlgCheck(printerName) ||
-        !WriteRequest(file, L"/TD", printerName))
-        return;
-    trace.Write(L"Entry icon param : %s\n", BuildCommandLine(runner, FormatParamFileArguments(file.GetPath())));
-    if (!file.StartProgram(runner))
-        trace.Write(L"Kick Error Entry icon dialog\n");
+void RequestPrintNotifyDialog(LPCWSTR printerName, LPCWSTR driverName, LPCWSTR modelId, const CTraceScope& trace)
+{
+    if (!CPrintNotifyDlg::MultiPrintNotifyDlgCheck(printerName))
+        StartRunner(PRINT_NOTIFY, printerName, driverName, modelId, trace);
 }

@@ -4,7 +4,7 @@
 
 class CTraceScope;
 
-// Before the status window opens, the driver's runner program may be asked to show a dialog of this library in a
+// For the status window, the driver's runner program may be asked to show a dialog of this library in a
 // process of its own. A failure is only traced.
 
 // The first promotion, for a user who has not answered it yet. Marks the printer's first view on the way.
@@ -13,3 +13,6 @@ void RequestFirstPromotion(LPCWSTR printerName, LPCWSTR driverName, LPCWSTR mode
 
 // The offer of a tray icon, when the printer is to have one but nothing starts it at logon.
 void RequestEntryIconDialog(LPCWSTR printerName, LPCWSTR driverName, LPCWSTR modelId, const CTraceScope& trace);
+
+// The print notification, unless the printer's is open already.
+void RequestPrintNotifyDialog(LPCWSTR printerName, LPCWSTR driverName, LPCWSTR modelId, const CTraceScope& trace);
