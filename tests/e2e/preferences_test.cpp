@@ -57,8 +57,12 @@ protected:
     {
         ClientToScreen(Item(list).Handle(), &point);
         SetCursorPos(point.x, point.y);
-        mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-        mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+        // Each event carries the place, in 65536ths of the screen: a window that has just appeared under the pointer
+        // may still be told of the pointer's old position.
+        const DWORD x = (point.x * 0x10000 + 0x8000) / GetSystemMetrics(SM_CXSCREEN);
+        const DWORD y = (point.y * 0x10000 + 0x8000) / GetSystemMetrics(SM_CYSCREEN);
+        for (const DWORD button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP})
+            mouse_event(button | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y, 0, 0);
     }
 
     // Whether the style's outermost frame is lit.
