@@ -3,14 +3,11 @@
 #include "core/base/bytes.h"
 #include "core/base/os_version.h"
 #include "core/config/calling_program.h"
+#include "core/config/printer_dev_mode.h"
 #include "core/config/printer_handle.h"
 
 namespace
 {
-constexpr DWORD LEVEL_PRINTER = 2;
-constexpr DWORD LEVEL_GLOBAL_DEFAULTS = 8;
-constexpr DWORD LEVEL_USER_DEFAULTS = 9;
-
 LONG AskDriver(HANDLE printer, LPCWSTR printerName, DEVMODEW* output, DEVMODEW* input, DWORD mode)
 {
     return DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(printerName), output, input, mode);
@@ -27,21 +24,16 @@ DEVMODEW* AsDevMode(Bytes& block)
     return reinterpret_cast<DEVMODEW*>(block.data());
 }
 
-template <typename Record>
-bool Store(HANDLE printer, DWORD level, Record record)
-{
-    return SetPrinterW(printer, level, reinterpret_cast<BYTE*>(&record), 0);
-}
-
 // Stores as widely as the user's rights allow.
 bool SetPrinterDevMode(HANDLE printer, LPCWSTR printerName, const PRINTER_INFO_2W& info, bool readOnly)
 {
     if (AskDriver(printer, printerName, info.pDevMode, info.pDevMode, DM_IN_PROMPT | DM_IN_BUFFER | DM_OUT_BUFFER) !=
         IDOK)
         return false;
-    return (!readOnly && Store(printer, LEVEL_PRINTER, info)) ||
-           Store(printer, LEVEL_GLOBAL_DEFAULTS, PRINTER_INFO_8W{info.pDevMode}) ||
-           Store(printer, LEVEL_USER_DEFAULTS, PRINTER_INFO_9W{info.pDevMode});
+    PRINTER_INFO_2W whole = info;
+    return (!readOnly && SetPrinterW(printer, PRINTER_LEVEL_PRINTER, reinterpret_cast<BYTE*>(&whole), 0)) ||
+           StoreDefaultDevMode(printer, PRINTER_LEVEL_GLOBAL_DEFAULTS, info.pDevMode) ||
+           StoreDefaultDevMode(printer, PRINTER_LEVEL_USER_DEFAULTS, info.pDevMode);
 }
 
 // There the driver stores the settings itself.
