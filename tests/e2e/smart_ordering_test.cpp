@@ -149,6 +149,15 @@ TEST_F(SmartOrdering, AutomaticModesShowNothingUntilAnOrderIsDue)
     }
 }
 
+TEST_F(SmartOrdering, ModelWithoutInkLevelsIsNeverDueAnOrder)
+{
+    const sim::ScopedModelChange change([](auto& model) { model.inkCount = model.inkCountRemain = 0; });
+    SetValue(L"InkOrderLevel_1", 20);
+    const IoParamInfo2 emptyInk = {L"AUTO20", L"00", L"00", L"0B", L"00", L"SI4-BK"};
+    EXPECT_EQ(CallFor(emptyInk).program, L"");
+    EXPECT_EQ(CallFor({.lpMode = L"MENU"}).program, L"FY09DunekaPopupW");
+}
+
 TEST_F(SmartOrdering, AnswerIsRecorded)
 {
     // The disable flag, the purchase flag and the last ink's order level.

@@ -18,6 +18,9 @@ namespace
 {
 using IoIcInfos = std::array<IoIcInfo, MAX_INKS>;
 
+// The lowest level of no ink at all.
+constexpr DWORD NO_LEVEL = 0xFFFFFFFF;
+
 // The entries point into the survey.
 IoIcInfos MakeEntries(const InkSurvey& survey)
 {
@@ -52,8 +55,9 @@ bool IsAutomatic(const CString& mode)
 
 bool IsOrderDue(const IoIcInfos& entries, const CTraceScope& trace)
 {
-    const auto withLevels = std::span(entries).first(std::max(GetInkCountRemain(), 1));
-    const DWORD dwMinQuant = std::ranges::min(withLevels, {}, &IoIcInfo::nRem).nRem;
+    // A model that reports no ink levels has no ink that could be low.
+    const auto withLevels = std::span(entries).first(std::min<size_t>(GetInkCountRemain(), entries.size()));
+    const DWORD dwMinQuant = withLevels.empty() ? NO_LEVEL : std::ranges::min(withLevels, {}, &IoIcInfo::nRem).nRem;
 
     const CInkOrder order;
     const CString& key = GetApp().m_BaseInfo.m_csCurrentUserKey;
