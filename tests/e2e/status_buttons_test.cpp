@@ -146,19 +146,19 @@ TEST_F(StatusButtons, BuyInkOpensTheShopAndKeepsTheWindowAliveMeanwhile)
     EXPECT_EQ(sim::ReadRecordedRuns().size(), 2u);
 }
 
+// The support page is counted when it is opened, the shop's question when it is asked.
 TEST_F(StatusButtons, EndingTheWindowDuringAQuestionOpensNoPage)
 {
     SetMachineText(L"IO_URL", L"INK_OrderURL", L"https://shop.example/ink");
     SetMachineText(L"TS_URL\\E", L"TSupportURL", L"https://old.example/");
     const sim::ImportRedirect shell(m_dll.Module(), "ShellExecuteW", &RefuseToOpen);
     g_refusedFile.Empty();
-    for (const int button : {IDC_SUPPORT_BTN, IDC_INKORDER_BTN})
+    for (const auto& [button, counted] : {std::pair(IDC_SUPPORT_BTN, Counts{0, 0}), {IDC_INKORDER_BTN, {0, 1}}})
     {
         ASSERT_TRUE(OpenReady());
         m_window.Click(button);
         ASSERT_TRUE(test::WaitForDialogWith(test::IDC_MESSAGE_BOX_TEXT));
-        m_window.Post(WM_ENDSESSION, TRUE);
-        EXPECT_TRUE(Result());
+        EXPECT_EQ(CloseAndCount({15, 19}), counted) << button;
         EXPECT_EQ(g_refusedFile, L"");
     }
 }

@@ -120,14 +120,14 @@ void CDetail::OnInkOrderBtn(bool fromProgress)
     if (!found)
         return trace.Write(L"Failed to get URL from GoKolve\n");
 
+    // Every press counts, whatever the answer. The window writes its counters when it ends, which it may do
+    // during the question.
+    CountUsage(GetDialogType() == WMX_DLGTYPE_PROGRESS ? USAGE_PROGRESS_INK_ORDER : USAGE_INK_ORDER, m_csPrinterName);
     m_bInkOrderBusy = true;
     const ScopeExit done([this] { m_bInkOrderBusy = false; });
     const int answer = PrBuyInkMsgDlgSub(m_hWnd, GetResourceModule(), m_csPrinterName);
-    if (IsEnding())
-        return;
-    if (answer == IDOK)
+    if (answer == IDOK && !IsEnding())
         ShellExecuteW(nullptr, L"open", url, nullptr, nullptr, SW_SHOWNORMAL);
-    CountUsage(GetDialogType() == WMX_DLGTYPE_PROGRESS ? USAGE_PROGRESS_INK_ORDER : USAGE_INK_ORDER, m_csPrinterName);
 }
 
 void CDetail::OnHelpBtn()
