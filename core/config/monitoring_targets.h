@@ -32,6 +32,9 @@ enum TargetResult : int
 // Finds the key of a printer, or with `network` of a port, whatever the letter case. `key` is empty unless TARGET_OK.
 TargetResult GetTargetPrnKey(LPCWSTR name, bool network, CString& key);
 
+// The trace line of a caller that finds no key.
+inline constexpr wchar_t TARGET_KEY_NOT_FOUND_TRACE[] = L"ERROR : GetTargetPrnKey Not Found!!\n";
+
 // The key by printer name, or by port name when there is no printer name; empty when there is none.
 CString FindTargetKey(LPCWSTR printer, LPCWSTR port = nullptr);
 
