@@ -25,9 +25,7 @@ bool IsMyTargetPrinter(LPCWSTR name, ParamType nameType)
 {
     const CTraceScope trace(L"IsMyTargetPrinter() : start");
     trace.Write(L"lpTarget = %s\n", name);
-    const bool byDriver = nameType == PARAM_TYPE_DRIVERNAME;
-    trace.Write(byDriver ? L"PARAM_TYPE_DRIVERNAME\n" : L"PARAM_TYPE_PRINTERNAME\n");
-    const CString driver = byDriver ? CString(name) : GetPrinterDriverName(name);
+    const CString driver = GetDriverOfName(name, nameType, trace);
     if (driver.IsEmpty())
         return false;
 
