@@ -7,6 +7,8 @@
 // Each monitored printer has a numbered key under HKEY_CURRENT_USER, in the local list (by printer name) or in the
 // network list (by port name). Key paths here are relative to that root.
 
+// The user's data of this library: both lists, and a message for each printer that needs a service call.
+inline constexpr wchar_t WMX_DATA_KEY[] = L"Software\\KOLVE\\WMX3\\WMXData";
 inline constexpr wchar_t LOCAL_TARGET_LIST[] = L"Software\\KOLVE\\WMX3\\WMXData\\KOLTarget";
 inline constexpr wchar_t NETWORK_TARGET_LIST[] = L"Software\\KOLVE\\WMX3\\WMXData\\KONTarget";
 
