@@ -16,13 +16,13 @@
 #include "core/config/monitoring_targets.h"
 #include "core/config/ordering_settings.h"
 #include "core/log/usage_counters.h"
-#include "include/k_rn73w2.h"
 #include "ui/framework/html_help.h"
 #include "ui/framework/shell_result.h"
 #include "ui/ordering/buy_ink_message.h"
 #include "ui/ordering/order_values.h"
 #include "ui/status/resource_ids.h"
 
+#include <k_rn73w2.h>
 #include <shellapi.h>
 
 namespace
