@@ -74,7 +74,7 @@ int WMXAPI PrSetRegDefaultValue(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR
             return Fail(trace, L"ERROR : PrinterName/PortName is NULL\n");
         const CString key = FindTargetKey(PrinterName, PortName);
         if (key.IsEmpty())
-            return Fail(trace, L"ERROR : GetTargetPrnKey Not Found!!\n");
+            return Fail(trace, TARGET_KEY_NOT_FOUND_TRACE);
 
         const RegDefaultsResult result = SetTrayIconRegDefaults(profile, ModelID, key);
         if (app.m_bApplyDisableWmxFunc.exchange(false))

@@ -215,7 +215,7 @@ int CGetPrinterStatus::CheckModelID(HANDLE printer)
     const CTraceScope trace(L"CGetPrinterStatus::CheckModelID");
     if (m_strAnsiName.empty())
         return WMX_DEVICE_NO_MEMORY;
-    const std::optional<CString> target = GetWmxDrvRegData(L"ModelID", printer);
+    const std::optional<CString> target = GetWmxDrvRegData(MODEL_ID_VALUE, printer);
     if (!target)
         return WMX_DEVICE_NO_DRIVER;
     trace.Write(L"Target ModelID : %s\n", *target);

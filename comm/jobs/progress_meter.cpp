@@ -15,7 +15,7 @@ namespace
 {
 bool GetEnableProgressFlag()
 {
-    return CRegistryKey(HKEY_LOCAL_MACHINE, L"Software\\Kolve\\WMX3\\Debug").GetDWORD(L"EnableProgress", 0) != 0;
+    return CRegistryKey(HKEY_LOCAL_MACHINE, DEBUG_KEY).GetDWORD(L"EnableProgress", 0) != 0;
 }
 
 bool IsJobInSpooler(HANDLE printer, DWORD genuineJobId)

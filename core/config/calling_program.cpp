@@ -15,7 +15,7 @@ bool HasSmartOrdering(const CString& driverName, const CTraceScope& trace)
     if (!IsIoUrlKeyPresent(driverName))
         return false;
     const CString library =
-        CDatReader::GetPrivateRegStringByDriver(driverName, GetDriverKey(driverName), L"SMRT_DUNEKA");
+        CDatReader::GetPrivateRegStringByDriver(driverName, GetDriverKey(driverName), SMART_ORDERING_VALUE);
     trace.Write(L"dll name = %s\n", library);
     return IsFileExist(library);
 }
@@ -25,9 +25,7 @@ bool IsMyTargetPrinter(LPCWSTR name, ParamType nameType)
 {
     const CTraceScope trace(L"IsMyTargetPrinter() : start");
     trace.Write(L"lpTarget = %s\n", name);
-    const bool byDriver = nameType == PARAM_TYPE_DRIVERNAME;
-    trace.Write(byDriver ? L"PARAM_TYPE_DRIVERNAME\n" : L"PARAM_TYPE_PRINTERNAME\n");
-    const CString driver = byDriver ? CString(name) : GetPrinterDriverName(name);
+    const CString driver = GetDriverOfName(name, nameType, trace);
     if (driver.IsEmpty())
         return false;
 
@@ -35,7 +33,7 @@ bool IsMyTargetPrinter(LPCWSTR name, ParamType nameType)
         trace.Write(reason);
         return false;
     };
-    const CString program = CDatReader::GetPrivateRegString(name, GetDriverKey(driver), L"DepExe");
+    const CString program = CDatReader::GetPrivateRegString(name, GetDriverKey(driver), ORDERING_PROGRAM_VALUE);
     trace.Write(L"strDepexeName = %s\n", program);
     if (program.IsEmpty())
         return refuse(L"can't open resigtry. (V_RUN)\n");

@@ -8,6 +8,11 @@
 // by printer name, or by driver name when `printer` is null or empty; the ByHandle forms use an open printer instead of
 // opening it again. Each text result is empty on failure, and one that exceeds MAX_PATH is a failure.
 
+// Values of the driver key that several places read.
+inline constexpr wchar_t MODEL_ID_VALUE[] = L"ModelID";
+inline constexpr wchar_t ORDERING_PROGRAM_VALUE[] = L"DepExe";    // the resident program, which also orders ink
+inline constexpr wchar_t SMART_ORDERING_VALUE[] = L"SMRT_DUNEKA"; // the smart-ordering library
+
 // Whether a file or a folder of that name exists.
 bool IsFileExist(LPCWSTR path);
 

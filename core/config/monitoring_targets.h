@@ -7,6 +7,8 @@
 // Each monitored printer has a numbered key under HKEY_CURRENT_USER, in the local list (by printer name) or in the
 // network list (by port name). Key paths here are relative to that root.
 
+// The user's data of this library: both lists, and a message for each printer that needs a service call.
+inline constexpr wchar_t WMX_DATA_KEY[] = L"Software\\KOLVE\\WMX3\\WMXData";
 inline constexpr wchar_t LOCAL_TARGET_LIST[] = L"Software\\KOLVE\\WMX3\\WMXData\\KOLTarget";
 inline constexpr wchar_t NETWORK_TARGET_LIST[] = L"Software\\KOLVE\\WMX3\\WMXData\\KONTarget";
 
@@ -31,6 +33,9 @@ enum TargetResult : int
 
 // Finds the key of a printer, or with `network` of a port, whatever the letter case. `key` is empty unless TARGET_OK.
 TargetResult GetTargetPrnKey(LPCWSTR name, bool network, CString& key);
+
+// The trace line of a caller that finds no key.
+inline constexpr wchar_t TARGET_KEY_NOT_FOUND_TRACE[] = L"ERROR : GetTargetPrnKey Not Found!!\n";
 
 // The key by printer name, or by port name when there is no printer name; empty when there is none.
 CString FindTargetKey(LPCWSTR printer, LPCWSTR port = nullptr);

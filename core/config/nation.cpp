@@ -14,7 +14,7 @@ CString ReadUserText(LPCWSTR keyPath, LPCWSTR valueName)
 
 int GetNationGeoID()
 {
-    CString nation = ReadUserText(L"Software\\Kolve\\WMX3\\Debug", L"Debug_Nation");
+    CString nation = ReadUserText(DEBUG_KEY, L"Debug_Nation");
     if (nation.IsEmpty())
         nation = ReadUserText(L"Control Panel\\International\\Geo", L"Nation");
     return nation.IsEmpty() ? NATION_UNKNOWN : _wtoi(nation);

@@ -46,9 +46,7 @@ CString ReadOrderingUrl(LPCWSTR traceName, LPCWSTR valueName, LPCWSTR name, Para
     constexpr DWORD MAX_URL_BYTES = 260;
 
     const CTraceScope trace(traceName);
-    const bool byDriver = nameType == PARAM_TYPE_DRIVERNAME;
-    trace.Write(byDriver ? L"PARAM_TYPE_DRIVERNAME\n" : L"PARAM_TYPE_PRINTERNAME\n");
-    const CString driver = byDriver ? CString(name) : GetPrinterDriverName(name);
+    const CString driver = GetDriverOfName(name, nameType, trace);
     if (driver.IsEmpty())
         return {};
 
@@ -65,6 +63,13 @@ CString ReadOrderingUrl(LPCWSTR traceName, LPCWSTR valueName, LPCWSTR name, Para
     return {};
 }
 } // namespace
+
+CString GetDriverOfName(LPCWSTR name, ParamType nameType, const CTraceScope& trace)
+{
+    const bool byDriver = nameType == PARAM_TYPE_DRIVERNAME;
+    trace.Write(byDriver ? L"PARAM_TYPE_DRIVERNAME\n" : L"PARAM_TYPE_PRINTERNAME\n");
+    return byDriver ? CString(name) : GetPrinterDriverName(name);
+}
 
 CString GetIoUrlKeyPath(LPCWSTR driverName)
 {

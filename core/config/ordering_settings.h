@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class CTraceScope;
+
 // Values under a printer's per-user key.
 constexpr wchar_t REG_VALUE_IO_ENABLE_POPUP[] = L"IoEnablePopup";
 constexpr wchar_t REG_VALUE_GET_BANNER[] = L"SO_GetBanner";
@@ -30,6 +32,9 @@ enum ParamType
     PARAM_TYPE_PRINTERNAME = 1,
     PARAM_TYPE_DRIVERNAME = 2,
 };
+
+// The driver that the name is of, or empty. Traces the kind of name.
+CString GetDriverOfName(LPCWSTR name, ParamType nameType, const CTraceScope& trace);
 
 // The key of the profile file, and of the driver information file, that holds a shop's site number.
 constexpr wchar_t DRIVER_SITE_NUMBER[] = L"DunekaJpSiteNum";

@@ -4,13 +4,6 @@
 #include "core/config/driver_paths.h"
 #include "core/config/printer_handle.h"
 
-namespace
-{
-
-constexpr wchar_t MODEL_ID_VALUE[] = L"ModelID";
-
-} // namespace
-
 CString GetPrinterDriverName(LPCWSTR printer)
 {
     const auto names = GetPrinterDriverAndPort(printer);

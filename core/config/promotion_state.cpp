@@ -19,7 +19,7 @@ bool CPromotionState::Open(LPCWSTR printerName, const CTraceScope& trace)
     const CString path = FindTargetKey(printerName);
     if (path.IsEmpty())
     {
-        trace.Write(L"ERROR : GetTargetPrnKey Not Found!!\n");
+        trace.Write(TARGET_KEY_NOT_FOUND_TRACE);
         return false;
     }
     return m_key.Open(HKEY_CURRENT_USER, path, KEY_ALL_ACCESS);

@@ -6,6 +6,9 @@
 #include <windows.h>
 #include <span>
 
+// Where a driver's developer sets the values that stand in for the machine's own: the date, the nation, and more.
+inline constexpr wchar_t DEBUG_KEY[] = L"Software\\Kolve\\WMX3\\Debug";
+
 enum KeyMode
 {
     OPEN_EXISTING_KEY,

@@ -11,8 +11,6 @@
 namespace
 {
 
-constexpr wchar_t TARGET_LISTS_PARENT[] = L"Software\\KOLVE\\WMX3\\WMXData";
-
 // With the terminator.
 constexpr int COMMAND_CAPACITY = 520;
 
@@ -36,7 +34,7 @@ bool StartIfItFits(const CString& program, const CString& arguments)
 CString GetStartupEntryName(LPCWSTR printer, LPCWSTR port)
 {
     CString name = FindTargetKey(printer, port);
-    name.Replace(TARGET_LISTS_PARENT, L"");
+    name.Replace(WMX_DATA_KEY, L"");
     return name.Mid(1);
 }
 

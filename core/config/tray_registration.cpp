@@ -129,7 +129,7 @@ void RegStartupEntry(LPCWSTR printerName, LPCWSTR driverName, LPCWSTR portName, 
     const CString entryName = GetStartupEntryName(printerName, portName);
     if (entryName.IsEmpty())
     {
-        trace.Write(L"ERROR : GetTargetPrnKey Not Found!!\n");
+        trace.Write(TARGET_KEY_NOT_FOUND_TRACE);
         return;
     }
     trace.Write(L"strTargetRegKey = %s\n", entryName);
@@ -201,7 +201,7 @@ CString GetIconPath(LPCWSTR driverName, LPCWSTR printerName)
 CString GetModelID(LPCWSTR driverName, LPCWSTR printerName)
 {
     const CTraceScope trace(L"GetModelID() : start");
-    const CString modelId = ReadDriverValue(L"ModelID", driverName, printerName);
+    const CString modelId = ReadDriverValue(MODEL_ID_VALUE, driverName, printerName);
     trace.Write(modelId.IsEmpty() ? L"can't open registry. (V_MODELID)\n" : L"GetModelID() : end\n");
     return modelId;
 }

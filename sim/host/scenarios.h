@@ -15,7 +15,6 @@ void RunCartridgesScenario();
 void RunQueriesScenario();
 void RunOffersScenario();
 void RunPreferencesScenario();
-void RunPreferencesScenario();
 
 struct Scenario
 {
@@ -38,8 +37,7 @@ inline constexpr Scenario SCENARIOS[] = {
     {L"cartridges", L"the warning about another maker's ink, and the cartridge information", RunCartridgesScenario},
     {L"queries", L"what a driver can ask about the printer without monitoring it", RunQueriesScenario},
     {L"offers", L"the two promotion dialogs, and the pop-up that shows a cartridge's package", RunOffersScenario},
-    {L"preferences", L"a changed preference ends a pop-up request; the versions; the ordering options",
+    {L"preferences", L"the preferences, a change that ends a pop-up request, the version box and the ordering options",
      RunPreferencesScenario},
-    {L"preferences", L"the preferences, what they change, and the version box", RunPreferencesScenario},
 };
 } // namespace sim

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/base/library_loader.h"
-#include "include/k_rn73w2.h"
 #include "tests/support/driver_fixture.h"
 
+#include <k_rn73w2.h>
 #include <optional>
 #include <stdexcept>
 

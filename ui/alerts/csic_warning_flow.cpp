@@ -32,7 +32,7 @@ CsicDate GetCsicToday()
 {
     SYSTEMTIME now;
     GetSystemTime(&now);
-    return ReadDate(CRegistryKey(HKEY_LOCAL_MACHINE, L"Software\\Kolve\\WMX3\\Debug"), L"DebugSysTimeStr")
+    return ReadDate(CRegistryKey(HKEY_LOCAL_MACHINE, DEBUG_KEY), L"DebugSysTimeStr")
         .value_or(CsicDate{now.wYear, now.wMonth, now.wDay});
 }
 

@@ -17,7 +17,7 @@ CString MakeMutexName(LPCWSTR printerName, const CTraceScope& trace)
     const CString key = FindTargetKey(printerName);
     if (key.IsEmpty())
     {
-        trace.Write(L"ERROR : GetTargetPrnKey Not Found!!\n");
+        trace.Write(TARGET_KEY_NOT_FOUND_TRACE);
         return {};
     }
     const CString program = GetModulePath(nullptr);

@@ -12,12 +12,13 @@
 
 CString GetSmartOrderingPath(LPCWSTR printerName, LPCWSTR driverName)
 {
-    return CDatReader::GetPrivateRegString(printerName, GetDriverKey(driverName), L"SMRT_DUNEKA");
+    return CDatReader::GetPrivateRegString(printerName, GetDriverKey(driverName), SMART_ORDERING_VALUE);
 }
 
 CString GetOrderingProgramPath()
 {
-    return CDatReader::GetPrivateRegString(GetApp().m_BaseInfo.m_csPrinterName, G_csCommonKey.Get(), L"DepExe");
+    return CDatReader::GetPrivateRegString(GetApp().m_BaseInfo.m_csPrinterName, G_csCommonKey.Get(),
+                                           ORDERING_PROGRAM_VALUE);
 }
 
 UniqueModule LoadSmartOrderingLibrary(const CString& path, const CTraceScope& trace)

@@ -51,7 +51,7 @@ std::optional<DriverValues> ReadDriverValues(const CString& printerName, const C
         return CDatReader::GetPrivateRegString(printerName, GetDriverKey(driverName), name);
     };
     DriverValues values = {
-        .installPath = read(L"InstallPath"), .modelId = read(L"ModelID"), .profileFile = read(L"Profile")};
+        .installPath = read(L"InstallPath"), .modelId = read(MODEL_ID_VALUE), .profileFile = read(L"Profile")};
     if (values.profileFile.IsEmpty())
     {
         const CString profileKey = L"Software\\KOLVE\\WMX3\\Profile\\" + values.modelId;

@@ -15,8 +15,6 @@
 namespace
 {
 
-constexpr wchar_t PRINTER_KEY_NOT_FOUND[] = L"ERROR : GetTargetPrnKey Not Found!!\n";
-
 bool IsSwitch(DWORD value)
 {
     return value == FALSE || value == TRUE;
@@ -149,7 +147,7 @@ void CWmxEnvDlg2::ReadBanner(const CRegistryKey& key, bool firstPromotion, const
     if (m_bIoPromoChkEnable || !firstPromotion || !IsPromotionUndecided())
         return;
 
-    if (CRegistryKey printerKey = OpenPrinterKey(trace, PRINTER_KEY_NOT_FOUND); printerKey.IsOpen())
+    if (CRegistryKey printerKey = OpenPrinterKey(trace, TARGET_KEY_NOT_FOUND_TRACE); printerKey.IsOpen())
         StartWithBanner(printerKey);
 }
 
@@ -164,7 +162,7 @@ void CWmxEnvDlg2::ReadConsent(bool firstPromotion, const CTraceScope& trace)
     if (m_bIoStatChkEnable || !firstPromotion || !IsPromotionUndecided())
         return;
 
-    OpenPrinterKey(trace, PRINTER_KEY_NOT_FOUND).SetDWORD(REG_VALUE_FIRST_TIME_START, TRUE);
+    OpenPrinterKey(trace, TARGET_KEY_NOT_FOUND_TRACE).SetDWORD(REG_VALUE_FIRST_TIME_START, TRUE);
     WriteConsent(false);
     m_bIoStatChkEnable = true;
 }

@@ -13,15 +13,16 @@
 #include "core/config/driver_info_modules.h"
 #include "core/config/driver_paths.h"
 #include "core/config/ini_file.h"
+#include "core/config/monitoring_targets.h"
 #include "core/config/ordering_settings.h"
 #include "core/log/usage_counters.h"
-#include "include/k_rn73w2.h"
 #include "ui/framework/html_help.h"
 #include "ui/framework/shell_result.h"
 #include "ui/ordering/buy_ink_message.h"
 #include "ui/ordering/order_values.h"
 #include "ui/status/resource_ids.h"
 
+#include <k_rn73w2.h>
 #include <shellapi.h>
 
 namespace
@@ -145,7 +146,7 @@ void CDetail::OnHelpBtn()
 
 void CDetail::OnServiceCallBtn() const
 {
-    const CRegistryKey key(HKEY_CURRENT_USER, L"Software\\KOLVE\\WMX3\\WMXData");
+    const CRegistryKey key(HKEY_CURRENT_USER, WMX_DATA_KEY);
     const CString message = key.GetString(GetTargetName(), L"", MAX_PATH * sizeof(wchar_t));
     if (!message.IsEmpty())
         MessageBoxRtl(m_hWnd, message, L"Service Call Error!", MB_ICONINFORMATION);
