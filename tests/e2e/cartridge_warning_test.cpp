@@ -16,16 +16,17 @@ struct Form
     int newerTexts;
     int olderTexts;
     bool help;
+    bool onWhite;
 };
 
 constexpr Form FORMS[] = {
-    {L"default", L"1", L"0x409", L"A cartridge is not a genuine KOLVE product.", 1, 3, false},
-    {L"usa", L"244", L"0x404", L"Not all of your ink is genuine KOLVE ink.", 1, 3, false},
-    {L"brazil", L"32", L"0x409", L"Please check your ink cartridges.", 2, 4, false},
-    {L"china", L"45", L"0x409", L"A cartridge may be a counterfeit.", 1, 4, true},
-    {L"taiwan", L"237", L"0x404", L"A cartridge was not made by KOLVE.", 3, 3, true},
-    {L"taiwan_english", L"237", L"0x409", L"Not all of your ink is genuine KOLVE ink.", 1, 3, true},
-    {L"germany", L"94", L"0x409", L"You are using ink from another source.", 1, 3, true},
+    {L"default", L"1", L"0x409", L"A cartridge is not a genuine KOLVE product.", 1, 3, false, false},
+    {L"usa", L"244", L"0x404", L"Not all of your ink is genuine KOLVE ink.", 1, 3, false, true},
+    {L"brazil", L"32", L"0x409", L"Please check your ink cartridges.", 2, 4, false, true},
+    {L"china", L"45", L"0x409", L"A cartridge may be a counterfeit.", 1, 4, true, true},
+    {L"taiwan", L"237", L"0x404", L"A cartridge was not made by KOLVE.", 3, 3, true, true},
+    {L"taiwan_english", L"237", L"0x409", L"Not all of your ink is genuine KOLVE ink.", 1, 3, true, true},
+    {L"germany", L"94", L"0x409", L"You are using ink from another source.", 1, 3, true, true},
 };
 
 class CartridgeWarningTest : public test::CartridgeTest
@@ -62,6 +63,9 @@ protected:
             EXPECT_EQ(warning.Item(IDC_CSIC_TEXT_FIRST + form.*textCount - 1).Text().Right(14), L"This concerns:");
             EXPECT_EQ(warning.Item(IDC_CSIC_HELP).IsVisible(), form.help);
             EXPECT_TRUE(warning.Item(IDC_CSIC_CONTINUE).HasFocus());
+            const COLORREF background = form.onWhite ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
+            EXPECT_EQ(warning.Pixel(5, 60), background);
+            EXPECT_EQ(warning.Item(IDC_CSIC_MESSAGE).Pixel(1, 1), background);
             warning.Close();
             ASSERT_EQ(Result(), IDCANCEL);
         }
