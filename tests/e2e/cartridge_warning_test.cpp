@@ -2,6 +2,7 @@
 #include "sim/help/help_recorder.h"
 #include "sim/windows/import_redirect.h"
 #include "tests/e2e/cartridge_fixture.h"
+#include "ui/alerts/alert_resource_ids.h"
 
 #include <shellapi.h>
 
@@ -71,9 +72,9 @@ protected:
         }
     }
 
-    sim::PrintJob OpenForWaitingJob()
+    sim::PrintJob OpenForWaitingJob(DWORD waits = KOM_WAIT_CARTRIDGE_CHECK)
     {
-        const sim::PrintJob job = sim::QueueJob({.waits = KOM_WAIT_CARTRIDGE_CHECK});
+        const sim::PrintJob job = sim::QueueJob({.waits = waits});
         EXPECT_TRUE(Open(WMX_VIEW_PROGRESS, sim::MakeJobRequest(job)));
         return job;
     }
@@ -200,5 +201,34 @@ TEST_F(CartridgeWarningTest, TheWarningGoesUnconfirmedWithItsJobOrWithTheStatusW
         EXPECT_EQ(LastWarning(), L"");
         EXPECT_EQ(Resets(), 0u);
     }
+}
+
+TEST_F(CartridgeWarningTest, TheCheckComesBeforeTheTrayWhichOnlyAConfirmationLetsThrough)
+{
+    m_printer.Change([](auto& state) { state.paperPath = sim::PATH_DISC_TRAY; });
+    const auto trayAlert = [] {
+        return test::FindTopWindow([](test::Window window) { return !!window.Item(IDC_CDDVD_TRAY_TEXT1); });
+    };
+    const sim::PrintJob confirmed = OpenForWaitingJob(KOM_WAIT_CARTRIDGE_CHECK | KOM_WAIT_CDDVD_TRAY);
+    const test::Window warning = WaitForWarning();
+    ASSERT_TRUE(warning);
+    EXPECT_FALSE(trayAlert());
+    ASSERT_TRUE(warning.Click(IDC_CSIC_CONTINUE));
+    const test::Window tray = test::WaitForDialogWith(IDC_CDDVD_TRAY_TEXT1);
+    ASSERT_TRUE(tray);
+    EXPECT_EQ(confirmed.Waits(), DWORD{KOM_WAIT_CDDVD_TRAY});
+    EXPECT_TRUE(test::WaitUntil([&] { return Resets() == 1; }));
+    ASSERT_TRUE(tray.Click(IDOK));
+    EXPECT_TRUE(test::WaitUntil([&] { return confirmed.Waits() == 0; }));
+    confirmed.Finish();
+    ASSERT_TRUE(Result());
+
+    const sim::PrintJob stopped = OpenForWaitingJob(KOM_WAIT_CARTRIDGE_CHECK | KOM_WAIT_CDDVD_TRAY);
+    ASSERT_TRUE(WaitForWarning().Click(IDCANCEL));
+    EXPECT_TRUE(test::WaitUntil([&] { return stopped.IsDeleted(); }));
+    ASSERT_TRUE(Result());
+    EXPECT_EQ(stopped.Written(KOM_JOBINFO_WAIT), std::vector<DWORD>{});
+    EXPECT_EQ(Resets(), 1u);
+    EXPECT_EQ(Usage(USAGE_DISC_TRAY_ALERT), 1u);
 }
 } // namespace
