@@ -63,6 +63,7 @@ protected:
             EXPECT_EQ(warning.Item(IDC_CSIC_INK_FIRST + 2).Text(), L"");
             EXPECT_EQ(warning.Item(IDC_CSIC_TEXT_FIRST + form.*textCount - 1).Text().Right(14), L"This concerns:");
             EXPECT_EQ(warning.Item(IDC_CSIC_HELP).IsVisible(), form.help);
+            EXPECT_TRUE(warning.Item(IDC_CSIC_UNUSED_TEXT) && !warning.Item(IDC_CSIC_UNUSED_TEXT).IsVisible());
             EXPECT_TRUE(warning.Item(IDC_CSIC_CONTINUE).HasFocus());
             const COLORREF background = form.onWhite ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
             EXPECT_EQ(warning.Pixel(5, 60), background);
