@@ -1,8 +1,5 @@
-#include "core/base/paths.h"
 #include "sim/windows/import_redirect.h"
 #include "tests/e2e/cartridge_fixture.h"
-
-#include <filesystem>
 
 using namespace std::string_literals;
 
@@ -207,22 +204,11 @@ TEST_F(CartridgeCheckTest, AWarningThatAQuitClosesIsNoAnswer)
 
 TEST_F(CartridgeCheckTest, TheTraceClosesAReadingOfTheChipsAfterTheWarning)
 {
-    const std::filesystem::path log = JoinPath(GetCommonAppDataFolder(), L"KOLVE\\WMX3\\WMX4.LOG").GetString();
-    std::filesystem::create_directories(log.parent_path());
-    CRegistryKey(HKEY_CURRENT_USER, L"Software\\KOLVE\\WMX3", OPEN_OR_CREATE_KEY).SetDWORD(L"log", 1);
-    m_dll.Reload();
+    TraceFromNowOn();
     LeaveItToTheChips(0b0110);
     EXPECT_EQ(Answer(IDCANCEL), 0);
-
-    const std::string bytes = test::ReadFileBytes(log);
-    const std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
-    size_t at = 0;
-    for (const LPCWSTR line : {L"CPembloWaitDlg::Initialize", L"MKIWT Off\n", L"CsicIIStatusCheck::CheckComInkStatus",
-                               L"Warning result : iRet = IDCANCEL\n", L"Exit CPembloWaitDlg::OnResultKXStatus\n",
-                               L"Result : 0\n", L"End PrCheckGenuineCartridge2W\n"})
-    {
-        at = text.find(line, at);
-        EXPECT_NE(at, text.npos) << ToAnsi(line);
-    }
+    ExpectTraceLines({L"CPembloWaitDlg::Initialize", L"MKIWT Off\n", L"CsicIIStatusCheck::CheckComInkStatus",
+                      L"Warning result : iRet = IDCANCEL\n", L"Exit CPembloWaitDlg::OnResultKXStatus\n",
+                      L"Result : 0\n", L"End PrCheckGenuineCartridge2W\n"});
 }
 } // namespace

@@ -232,4 +232,31 @@ TEST_F(CartridgeWarningTest, TheCheckComesBeforeTheTrayWhichOnlyAConfirmationLet
     EXPECT_EQ(Resets(), 1u);
     EXPECT_EQ(Usage(USAGE_DISC_TRAY_ALERT), 1u);
 }
+
+// The sixth form has a newer twin, which looks the same but says so in the trace.
+TEST_F(CartridgeWarningTest, OnlyAJobsCheckHeedsTheSwitchToTheNewerSixthForm)
+{
+    TraceFromNowOn();
+    LiveIn(GERMANY);
+    test::SetProfileValue(m_sample.model, L"CsicType5DlgFY12andAfter", L"1");
+    const sim::PrintJob job = OpenForWaitingJob();
+    ASSERT_TRUE(WaitForWarning().Click(IDC_CSIC_CONTINUE));
+    EXPECT_TRUE(test::WaitUntil([&] { return job.Waits() == 0; }));
+    const size_t jobsCheck =
+        ExpectTraceLines({L"CCsicWaitDialog::GetWrType()", L"( ZINTAR_DAT_TYPE5DLG_FY12_ENABLE == dwRet[1] )\r\n",
+                          L"g_dwCsicWrTypeGrp2[ii][CSICWRIDX_DISP] 5\r\n", L"CSICDISPTYPE_6 == m_dwDispType\r\n",
+                          L"ZINTAR_DAT_TYPE5DLG_FY12_ENABLE == dwRet\r\n", L"DoModal()Start \r\n",
+                          L"DoModal()End iRet=1\r\n", L"Warning result : iRet = IDOK\n"});
+    job.Finish();
+    ASSERT_TRUE(Result());
+
+    // Two months later the exports warn again, with the older twin.
+    DebugKey(HKEY_LOCAL_MACHINE).SetString(L"DebugSysTimeStr", L"2013,7,9");
+    OpenWarning().Close();
+    ASSERT_EQ(Result(), IDCANCEL);
+    const size_t exportsCheck =
+        ExpectTraceLines({L"CPembloWaitDlg::DoModal", L"CSICDISPTYPE_6 == m_dwDispType\r\n"}, jobsCheck);
+    ExpectTraceLines({L"Warning result : iRet = IDCANCEL\n"}, exportsCheck);
+    EXPECT_EQ(TraceText().find(L"DoModal()Start", exportsCheck), std::wstring::npos);
+}
 } // namespace
