@@ -174,7 +174,7 @@ TEST_F(CartridgeCheckTest, ACallerThatQuitsGetsNoVerdictAndKeepsItsQuit)
         EXPECT_EQ(message.wParam, WPARAM{IDOK});
         return result;
     });
-    EXPECT_EQ(call.Result(), -63);
+    EXPECT_EQ(call.Result(), -99);
     EXPECT_TRUE(IsUntouched());
     EXPECT_EQ(Resets(), 0u);
     EXPECT_EQ(sim::library::OpenChannels(), 0);

@@ -34,8 +34,8 @@ INT_PTR CPembloWaitDlg::DialogProc(UINT message, WPARAM, LPARAM)
     if (message == WM_INITDIALOG)
     {
         const int code = OnInitDialog();
-        // A quit that closed one of the check's loops, the warning's too, leaves the check unanswered.
-        if (IsEnding() && m_nResult == WMX_CSIC_OK)
+        // A quit that came during the check, also one that closed the warning, leaves it without a verdict.
+        if (IsEnding())
             m_nResult = WMX_CSIC_ERR_INTERRUPTED;
         Finish(code);
     }
