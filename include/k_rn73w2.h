@@ -183,6 +183,7 @@ int WMXAPI PrPrintNotifyDlg(LPCWSTR PrinterName, LPCWSTR DriverName, LPCWSTR Por
 #define WMX_CSIC_ERR_BUFFSIZE (-62)  /* a block is NULL or too small; *lpDetailSize now holds the size needed */
 #define WMX_CSIC_ERR_STATUS (-63)    /* the printer gives no usable status */
 #define WMX_CSIC_ERR_EXCHANGE (-65)  /* the printer does not answer a command */
+/* Broken off, as by a WM_QUIT of the calling thread, which stays queued. */
 #define WMX_CSIC_ERR_INTERRUPTED (-99)
 
 #define WMX_CSIC_MAX_INKS 20

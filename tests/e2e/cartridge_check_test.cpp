@@ -174,9 +174,41 @@ TEST_F(CartridgeCheckTest, ACallerThatQuitsGetsNoVerdictAndKeepsItsQuit)
         EXPECT_EQ(message.wParam, WPARAM{IDOK});
         return result;
     });
-    EXPECT_EQ(call.Result(), -63);
+    EXPECT_EQ(call.Result(), -99);
     EXPECT_TRUE(IsUntouched());
     EXPECT_EQ(Resets(), 0u);
     EXPECT_EQ(sim::library::OpenChannels(), 0);
+}
+
+TEST_F(CartridgeCheckTest, AWarningThatAQuitClosesIsNoAnswer)
+{
+    LiveIn(GERMANY);
+    m_printer.Change([](auto& state) { state.cartridgeFlags.reset(); });
+    std::optional<WPARAM> keptQuit;
+    const test::BlockingCall call([&] {
+        const int result = CheckAndReset();
+        if (MSG message; PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+            keptQuit = message.wParam;
+        return result;
+    });
+    ASSERT_TRUE(WaitForWarning());
+    PostThreadMessageW(call.ThreadId(), WM_QUIT, IDOK, 0);
+
+    EXPECT_EQ(call.Result(), -99);
+    EXPECT_EQ(keptQuit, WPARAM{IDOK});
+    EXPECT_TRUE(IsUntouched());
+    EXPECT_EQ(LastWarning(), L"");
+    EXPECT_TRUE(m_printer.Commands().empty());
+    EXPECT_EQ(sim::library::OpenChannels(), 0);
+}
+
+TEST_F(CartridgeCheckTest, TheTraceClosesAReadingOfTheChipsAfterTheWarning)
+{
+    TraceFromNowOn();
+    LeaveItToTheChips(0b0110);
+    EXPECT_EQ(Answer(IDCANCEL), 0);
+    ExpectTraceLines({L"CPembloWaitDlg::Initialize", L"MKIWT Off\n", L"CsicIIStatusCheck::CheckComInkStatus",
+                      L"Warning result : iRet = IDCANCEL\n", L"Exit CPembloWaitDlg::OnResultKXStatus\n",
+                      L"Result : 0\n", L"End PrCheckGenuineCartridge2W\n"});
 }
 } // namespace

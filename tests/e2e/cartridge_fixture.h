@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/base/paths.h"
 #include "core/log/usage_counters.h"
 #include "tests/support/status_window_fixture.h"
 #include "ui/alerts/csic_resource_ids.h"
+
+#include <filesystem>
 
 namespace test
 {
@@ -31,12 +34,43 @@ protected:
         DebugKey(HKEY_CURRENT_USER).SetString(L"Debug_Nation", geoId);
     }
 
+    // Loads the library anew with its trace switched on.
+    void TraceFromNowOn()
+    {
+        std::filesystem::create_directories(TraceFile().parent_path());
+        CRegistryKey(HKEY_CURRENT_USER, L"Software\\KOLVE\\WMX3", OPEN_OR_CREATE_KEY).SetDWORD(L"log", 1);
+        m_dll.Reload();
+    }
+
+    static std::wstring TraceText()
+    {
+        const std::string bytes = ReadFileBytes(TraceFile());
+        return {reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t)};
+    }
+
+    // Each line is found after the one before. Gives where the last one was found.
+    static size_t ExpectTraceLines(std::initializer_list<LPCWSTR> lines, size_t from = 0)
+    {
+        const std::wstring text = TraceText();
+        for (const LPCWSTR line : lines)
+        {
+            from = text.find(line, from);
+            EXPECT_NE(from, text.npos) << ToAnsi(line);
+        }
+        return from;
+    }
+
     static Window WaitForWarning() { return WaitForDialogWith(IDC_CSIC_CONTINUE); }
     CString LastWarning() const { return PrinterKey().GetString(L"CsicLastCheck"); }
     size_t Resets() const { return m_printer.Commands("ex").size(); }
 
-private:
     static CRegistryKey DebugKey(HKEY root) { return {root, L"Software\\Kolve\\WMX3\\Debug", OPEN_OR_CREATE_KEY}; }
+
+private:
+    static std::filesystem::path TraceFile()
+    {
+        return JoinPath(GetCommonAppDataFolder(), L"KOLVE\\WMX3\\WMX4.LOG").GetString();
+    }
 };
 
 } // namespace test

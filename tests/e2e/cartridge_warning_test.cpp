@@ -2,6 +2,7 @@
 #include "sim/help/help_recorder.h"
 #include "sim/windows/import_redirect.h"
 #include "tests/e2e/cartridge_fixture.h"
+#include "ui/alerts/alert_resource_ids.h"
 
 #include <shellapi.h>
 
@@ -16,16 +17,17 @@ struct Form
     int newerTexts;
     int olderTexts;
     bool help;
+    bool onWhite;
 };
 
 constexpr Form FORMS[] = {
-    {L"default", L"1", L"0x409", L"A cartridge is not a genuine KOLVE product.", 1, 3, false},
-    {L"usa", L"244", L"0x404", L"Not all of your ink is genuine KOLVE ink.", 1, 3, false},
-    {L"brazil", L"32", L"0x409", L"Please check your ink cartridges.", 2, 4, false},
-    {L"china", L"45", L"0x409", L"A cartridge may be a counterfeit.", 1, 4, true},
-    {L"taiwan", L"237", L"0x404", L"A cartridge was not made by KOLVE.", 3, 3, true},
-    {L"taiwan_english", L"237", L"0x409", L"Not all of your ink is genuine KOLVE ink.", 1, 3, true},
-    {L"germany", L"94", L"0x409", L"You are using ink from another source.", 1, 3, true},
+    {L"default", L"1", L"0x409", L"A cartridge is not a genuine KOLVE product.", 1, 3, false, false},
+    {L"usa", L"244", L"0x404", L"Not all of your ink is genuine KOLVE ink.", 1, 3, false, true},
+    {L"brazil", L"32", L"0x409", L"Please check your ink cartridges.", 2, 4, false, true},
+    {L"china", L"45", L"0x409", L"A cartridge may be a counterfeit.", 1, 4, true, true},
+    {L"taiwan", L"237", L"0x404", L"A cartridge was not made by KOLVE.", 3, 3, true, true},
+    {L"taiwan_english", L"237", L"0x409", L"Not all of your ink is genuine KOLVE ink.", 1, 3, true, true},
+    {L"germany", L"94", L"0x409", L"You are using ink from another source.", 1, 3, true, true},
 };
 
 class CartridgeWarningTest : public test::CartridgeTest
@@ -61,15 +63,19 @@ protected:
             EXPECT_EQ(warning.Item(IDC_CSIC_INK_FIRST + 2).Text(), L"");
             EXPECT_EQ(warning.Item(IDC_CSIC_TEXT_FIRST + form.*textCount - 1).Text().Right(14), L"This concerns:");
             EXPECT_EQ(warning.Item(IDC_CSIC_HELP).IsVisible(), form.help);
+            EXPECT_TRUE(warning.Item(IDC_CSIC_UNUSED_TEXT) && !warning.Item(IDC_CSIC_UNUSED_TEXT).IsVisible());
             EXPECT_TRUE(warning.Item(IDC_CSIC_CONTINUE).HasFocus());
+            const COLORREF background = form.onWhite ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
+            EXPECT_EQ(warning.Pixel(5, 60), background);
+            EXPECT_EQ(warning.Item(IDC_CSIC_MESSAGE).Pixel(1, 1), background);
             warning.Close();
             ASSERT_EQ(Result(), IDCANCEL);
         }
     }
 
-    sim::PrintJob OpenForWaitingJob()
+    sim::PrintJob OpenForWaitingJob(DWORD waits = KOM_WAIT_CARTRIDGE_CHECK)
     {
-        const sim::PrintJob job = sim::QueueJob({.waits = KOM_WAIT_CARTRIDGE_CHECK});
+        const sim::PrintJob job = sim::QueueJob({.waits = waits});
         EXPECT_TRUE(Open(WMX_VIEW_PROGRESS, sim::MakeJobRequest(job)));
         return job;
     }
@@ -196,5 +202,61 @@ TEST_F(CartridgeWarningTest, TheWarningGoesUnconfirmedWithItsJobOrWithTheStatusW
         EXPECT_EQ(LastWarning(), L"");
         EXPECT_EQ(Resets(), 0u);
     }
+}
+
+TEST_F(CartridgeWarningTest, TheCheckComesBeforeTheTrayWhichOnlyAConfirmationLetsThrough)
+{
+    m_printer.Change([](auto& state) { state.paperPath = sim::PATH_DISC_TRAY; });
+    const auto trayAlert = [] {
+        return test::FindTopWindow([](test::Window window) { return !!window.Item(IDC_CDDVD_TRAY_TEXT1); });
+    };
+    const sim::PrintJob confirmed = OpenForWaitingJob(KOM_WAIT_CARTRIDGE_CHECK | KOM_WAIT_CDDVD_TRAY);
+    const test::Window warning = WaitForWarning();
+    ASSERT_TRUE(warning);
+    EXPECT_FALSE(trayAlert());
+    ASSERT_TRUE(warning.Click(IDC_CSIC_CONTINUE));
+    const test::Window tray = test::WaitForDialogWith(IDC_CDDVD_TRAY_TEXT1);
+    ASSERT_TRUE(tray);
+    EXPECT_EQ(confirmed.Waits(), DWORD{KOM_WAIT_CDDVD_TRAY});
+    EXPECT_TRUE(test::WaitUntil([&] { return Resets() == 1; }));
+    ASSERT_TRUE(tray.Click(IDOK));
+    EXPECT_TRUE(test::WaitUntil([&] { return confirmed.Waits() == 0; }));
+    confirmed.Finish();
+    ASSERT_TRUE(Result());
+
+    const sim::PrintJob stopped = OpenForWaitingJob(KOM_WAIT_CARTRIDGE_CHECK | KOM_WAIT_CDDVD_TRAY);
+    ASSERT_TRUE(WaitForWarning().Click(IDCANCEL));
+    EXPECT_TRUE(test::WaitUntil([&] { return stopped.IsDeleted(); }));
+    ASSERT_TRUE(Result());
+    EXPECT_EQ(stopped.Written(KOM_JOBINFO_WAIT), std::vector<DWORD>{});
+    EXPECT_EQ(Resets(), 1u);
+    EXPECT_EQ(Usage(USAGE_DISC_TRAY_ALERT), 1u);
+}
+
+// The sixth form has a newer twin, which looks the same but says so in the trace.
+TEST_F(CartridgeWarningTest, OnlyAJobsCheckHeedsTheSwitchToTheNewerSixthForm)
+{
+    TraceFromNowOn();
+    LiveIn(GERMANY);
+    test::SetProfileValue(m_sample.model, L"CsicType5DlgFY12andAfter", L"1");
+    const sim::PrintJob job = OpenForWaitingJob();
+    ASSERT_TRUE(WaitForWarning().Click(IDC_CSIC_CONTINUE));
+    EXPECT_TRUE(test::WaitUntil([&] { return job.Waits() == 0; }));
+    const size_t jobsCheck =
+        ExpectTraceLines({L"CCsicWaitDialog::GetWrType()", L"( ZINTAR_DAT_TYPE5DLG_FY12_ENABLE == dwRet[1] )\r\n",
+                          L"g_dwCsicWrTypeGrp2[ii][CSICWRIDX_DISP] 5\r\n", L"CSICDISPTYPE_6 == m_dwDispType\r\n",
+                          L"ZINTAR_DAT_TYPE5DLG_FY12_ENABLE == dwRet\r\n", L"DoModal()Start \r\n",
+                          L"DoModal()End iRet=1\r\n", L"Warning result : iRet = IDOK\n"});
+    job.Finish();
+    ASSERT_TRUE(Result());
+
+    // Two months later the exports warn again, with the older twin.
+    DebugKey(HKEY_LOCAL_MACHINE).SetString(L"DebugSysTimeStr", L"2013,7,9");
+    OpenWarning().Close();
+    ASSERT_EQ(Result(), IDCANCEL);
+    const size_t exportsCheck =
+        ExpectTraceLines({L"CPembloWaitDlg::DoModal", L"CSICDISPTYPE_6 == m_dwDispType\r\n"}, jobsCheck);
+    ExpectTraceLines({L"Warning result : iRet = IDCANCEL\n"}, exportsCheck);
+    EXPECT_EQ(TraceText().find(L"DoModal()Start", exportsCheck), std::wstring::npos);
 }
 } // namespace

@@ -32,7 +32,13 @@ int CPembloWaitDlg::DoModal(const CString& printerName)
 INT_PTR CPembloWaitDlg::DialogProc(UINT message, WPARAM, LPARAM)
 {
     if (message == WM_INITDIALOG)
-        Finish(OnInitDialog());
+    {
+        const int code = OnInitDialog();
+        // A quit that came during the check, also one that closed the warning, leaves it without a verdict.
+        if (IsEnding())
+            m_nResult = WMX_CSIC_ERR_INTERRUPTED;
+        Finish(code);
+    }
     return FALSE;
 }
 
