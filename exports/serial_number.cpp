@@ -103,6 +103,9 @@ int WMXAPI PrGetSerialID(LPCWSTR PrinterName, BYTE* pBuffer, DWORD* pSize, BYTE*
 {
     return GuardExport(WMX_DEVICE_EXCEPTION, [&] {
         const CTraceScope trace(L"PrGetSerialID : Start");
+        // The reader tells "none" before it looks at any other argument.
+        if (pKind)
+            *pKind = SERIAL_KIND_NONE;
         if (!pSize)
             return WMX_DEVICE_NO_NAME;
         CreatePrinterDependInfoManager(PrinterName);

@@ -371,7 +371,7 @@ BOOL WMXAPI PrGetAppletInfoExBlock(LPCWSTR PrinterName, DWORD dwFirst, DWORD dwC
 #define WMX_INFO_NO_MEMORY (-59)
 #define WMX_INFO_NO_LIBRARY (-60) /* the communication library cannot be started */
 #define WMX_INFO_NO_CHANNEL (-61)
-#define WMX_INFO_NO_COUNTERS (-62) /* from the ink-status functions: no communication library */
+#define WMX_INFO_NO_COUNTERS (-62) /* the counters cannot be read; for the ink status: no communication library */
 #define WMX_INFO_NO_STATUS (-63)   /* the printer is busy or silent, or has other inks than the model */
 #define WMX_INFO_NO_CHIPS (-64)    /* the model has no cartridge whose chip can be asked */
 #define WMX_INFO_CHIP_UNANSWERED (-65)

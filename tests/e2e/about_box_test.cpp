@@ -59,7 +59,7 @@ TEST_F(AboutBox, ShowsTheVersionsThatItFinds)
     EXPECT_EQ(Line(IDC_ABOUT_RECEIVER_LABEL), HIDDEN);
 
     // It ends with the status window.
-    EXPECT_EQ(Close(), WMX_VIEW_DONE);
+    EXPECT_EQ(Close(), 0);
     EXPECT_FALSE(m_box);
 }
 

@@ -181,6 +181,28 @@ TEST_F(InkStatus, APrinterThatCannotBeAskedLeavesTheArraysAloneAndTheLockFree)
     EXPECT_EQ(EXPORTED(PrGetWmxMonitorTimer)(L"", &value, &value), -51);
 }
 
+TEST_F(InkStatus, AFailedChipCheckGivesItsOwnResultAndLeavesTheArrayAlone)
+{
+    const auto askChips = [this] {
+        ChipQuery query(4);
+        const int result = query.Run(Name());
+        EXPECT_EQ(query.inks.Written(), "");
+        EXPECT_FALSE(MutexExists(DEVICE_LOCK));
+        return result;
+    };
+    m_printer.Answer("ii", "", 1);
+    EXPECT_EQ(askChips(), -65);
+
+    m_printer.Connect(sim::Connection::Network);
+    m_printer.Answer("ii\2\0\1\1"s, "babble");
+    EXPECT_EQ(askChips(), -66);
+
+    // The process keeps the tables of the model that it met first.
+    const sim::ScopedModelChange change([](auto& model) { model.refusedTables = sim::TABLE_CSIC_CHECK; });
+    m_dll.Reload();
+    EXPECT_EQ(askChips(), -64);
+}
+
 TEST_F(InkStatus, AnyHolderOfTheMutexKeepsAllThreeOut)
 {
     UniqueHandle other(CreateMutexW(nullptr, FALSE, DEVICE_LOCK));

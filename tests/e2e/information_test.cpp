@@ -56,6 +56,8 @@ TEST_F(Information, EachMissingPieceOfTheDriverHasItsResult)
                        probe(EXPORTED(PrGetInkStatusEx)), std::get<0>(GetMonitorTimer(name))};
     };
     EXPECT_EQ(ask(Name()), (Results{0, -57, -57, -57, 0}));
+    // The routing is switched on first, and finds no library for a printer that has no driver.
+    EXPECT_EQ(ask(L"No Such Printer"), (Results{-69, -69, -69, -69, -69}));
 
     RemoveDriverFile(sim::RESOURCE_LIBRARY);
     EXPECT_EQ(ask(Name()), (Results{0, -71, -71, -71, 0}));

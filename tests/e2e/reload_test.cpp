@@ -14,7 +14,7 @@ TEST_F(Reload, TheDllComesAndGoesWithItsWindowAndTakesTheDriversLibrariesAlong)
         EXPECT_GT(EXPORTED(PrGetPrinterStatus2)(m_sample.name, &reply, nullptr), 0);
         EXPORTED(PrReleasePrinterStatus)(reply);
         ASSERT_TRUE(OpenReady());
-        EXPECT_EQ(Close(), WMX_VIEW_DONE);
+        EXPECT_EQ(Close(), 0);
         m_call.reset();
 
         m_dll.Reload();

@@ -71,7 +71,10 @@ TEST_F(SerialNumber, WithoutAUsableCopyTheReadersFailureStands)
 
     EXPECT_EQ(Ask(L"No Such Printer", 19), Answer(-52, "", 19, 0xFF));
     BYTE serial[20];
+    BYTE kind = KIND_UNTOUCHED;
     EXPECT_EQ(EXPORTED(PrGetSerialID)(Name(), serial, nullptr, nullptr), -50);
+    EXPECT_EQ(EXPORTED(PrGetSerialID)(Name(), serial, nullptr, &kind), -50);
+    EXPECT_EQ(kind, 0xFF);
 }
 
 TEST_F(SerialNumber, ACacheThatCannotBeWrittenDoesNotChangeTheAnswer)

@@ -44,7 +44,7 @@ TEST_F(StatusPrograms, FullBoxStartsTheOrderingProgramAndTheWindowMakesWayForIt)
 
     UniqueHandle popup(CreateMutexW(nullptr, FALSE, L"WASTEPAD_FY11_Sample Inkjet 600"));
     EXPECT_TRUE(test::WaitUntil([this] { return !m_window.IsVisible(); }));
-    EXPECT_EQ(StartView(WMX_VIEW_DETAIL), WMX_VIEW_DONE);
+    EXPECT_EQ(StartView(WMX_VIEW_DETAIL), 0);
     EXPECT_EQ(TakeStart(), L" /WA\n" + PRINTER_600 + L'\0');
     EXPECT_FALSE(m_window.IsVisible());
 

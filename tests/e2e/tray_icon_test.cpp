@@ -105,10 +105,10 @@ TEST_F(TrayIcon, TheOfferIsShownOnceAndAcceptingItStartsTheProgram)
     const test::Window dialog = test::WaitForDialogWith(IDC_ENTRY_ICON_TEXT);
     ASSERT_TRUE(dialog.WaitForText(IDC_ENTRY_ICON_TEXT, L"taskbar"));
     dialog.Screenshot(L"entry_icon");
-    EXPECT_EQ(Show(EXPORTED(PrEntryIconDlg)).Result(), WMX_NOTICE_FAILED);
+    EXPECT_EQ(Show(EXPORTED(PrEntryIconDlg)).Result(), -1);
 
     dialog.Click(IDOK);
-    EXPECT_EQ(call.Result(), WMX_NOTICE_SHOWN);
+    EXPECT_EQ(call.Result(), 0);
     EXPECT_GT(StartupCommand().Find(L" /EF \"HKCU\""), 0);
     EXPECT_EQ(test::WaitForRuns()[0].paramFile.find(L"/R\n"), std::wstring::npos);
     EXPECT_EQ(CountedAnswers(), (std::vector<DWORD>{2, 0}));
@@ -119,7 +119,7 @@ TEST_F(TrayIcon, DecliningTheOfferSwitchesTheIconOff)
     PrinterKey().SetDWORD(L"TrayIconEnable", 1);
     const test::BlockingCall call = Show(EXPORTED(PrEntryIconDlg));
     test::WaitForDialogWith(IDC_ENTRY_ICON_TEXT).Click(IDCANCEL);
-    EXPECT_EQ(call.Result(), WMX_NOTICE_SHOWN);
+    EXPECT_EQ(call.Result(), 0);
     EXPECT_EQ(PrinterKey().QueryDWORD(L"TrayIconEnable"), 0u);
     EXPECT_EQ(StartupCommand(), L"");
     EXPECT_EQ(CountedAnswers(), (std::vector<DWORD>{0, 2}));
@@ -142,8 +142,31 @@ TEST_F(TrayIcon, ThePrintNoticeStartsItsIntervalAndCanFillTheScreen)
         EXPECT_EQ(dialog.Text(), m_sample.name);
         EXPECT_EQ(PrinterKey().GetValueSize(L"PrintNotifyLastCheck"), 8u);
         dialog.Click(IDC_PRINT_NOTIFY_CLOSE);
-        EXPECT_EQ(call.Result(), WMX_NOTICE_SHOWN);
+        EXPECT_EQ(call.Result(), 0);
     }
+}
+
+TEST_F(TrayIcon, EitherDialogNeedsItsPrinterAndLibraryAndIsShownOnce)
+{
+    using Dialog = int (*)(LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR);
+    const std::tuple<std::function<Dialog()>, UINT, UINT> dialogs[] = {
+        {[] { return EXPORTED(PrEntryIconDlg); }, IDC_ENTRY_ICON_TEXT, IDCANCEL},
+        {[] { return EXPORTED(PrPrintNotifyDlg); }, IDC_PRINT_NOTIFY_TEXT, IDC_PRINT_NOTIFY_CLOSE}};
+    for (const auto& [dialog, text, close] : dialogs)
+    {
+        m_dll.Reload();
+        EXPECT_EQ(dialog()(nullptr, m_sample.driver, m_sample.port, m_sample.model), -1);
+        const test::BlockingCall first = Show(dialog());
+        const test::Window shown = test::WaitForDialogWith(text);
+        EXPECT_EQ(Show(dialog()).Result(), -1);
+        shown.Click(close);
+        EXPECT_EQ(first.Result(), 0);
+    }
+
+    m_dll.Reload();
+    test::RemoveDriverFile(sim::RESOURCE_LIBRARY);
+    for (const auto& [dialog, text, close] : dialogs)
+        EXPECT_EQ(Show(dialog()).Result(), -1);
 }
 
 TEST_F(TrayIcon, TheStatusWindowAsksForTheOfferWhileNothingStartsTheIcon)
