@@ -31,6 +31,8 @@ TEST_F(StatusWindowJobs, FollowsAJobUnseenPopsUpForAnErrorAndGoesWithTheJob)
     ASSERT_TRUE(WaitForStatus(L"Paper jam"));
     EXPECT_TRUE(m_window.Item(IDC_STATUS_DOCUMENT).IsVisible());
     EXPECT_EQ(m_window.Item(IDC_STATUS_DOCUMENT).Text(), L"Report");
+    // Enter ejects the paper: it neither cancels the job nor opens the guide.
+    EXPECT_TRUE(m_window.Item(IDC_SUB_BTN).HasFocus());
     m_window.Screenshot(L"status_popup");
 
     m_printer.StartPrinting();

@@ -20,8 +20,12 @@ bool CButtonView::SetFocus()
 {
     if (!IsEnabled() || !IsVisible() || !HasMainButton())
         return false;
-    // A pop-up interrupts the user's typing, which must not cancel the job.
-    return FocusIfVisible(m_mode == VIEW_MODE_POPUP ? IDC_SUB_BTN : IDOK);
+    // A pop-up interrupts the user's typing, which must not cancel the job. Until its sub button shows, the focus
+    // waits on the main button, from which the sub button takes it over; left elsewhere, on a meter say, it would
+    // step back from there to some other button.
+    if (m_mode == VIEW_MODE_POPUP && FocusIfVisible(IDC_SUB_BTN))
+        return true;
+    return FocusIfVisible(IDOK);
 }
 
 void CButtonView::OnCommand(int id, const DRAWITEMSTRUCT& item)
