@@ -27,10 +27,10 @@ double MillisecondsOf(Work work)
 
 // The fastest of several batches is the one that the rest of the machine disturbed least.
 template <typename Work>
-double MicrosecondsEach(int repeats, Work work)
+double MicrosecondsEach(int repeats, Work work, int batches = 7)
 {
     double best = 1e9;
-    for (int batch = 0; batch < 7; ++batch)
+    for (int batch = 0; batch < batches; ++batch)
     {
         best = std::min(best, MillisecondsOf([&] {
                             for (int i = 0; i < repeats; ++i)
@@ -53,41 +53,50 @@ double ProcessorMilliseconds()
     return (std::bit_cast<uint64_t>(kernel) + std::bit_cast<uint64_t>(user)) / 1e4;
 }
 
-// The calls of one poll, bare. Each of its five uses of the printer's key looks that key up, since another process may
-// have renumbered it.
-void ReplayPoll(KXGetStatusFn* getStatus, int handle)
+// The Windows and communication calls that one good poll has to make, bare: the decoder's test for the HTML class,
+// the two reads, the language section and trouble entry of the profile, one look-up of the printer's key, which is
+// then opened once for five writes and two reads.
+void ReplayPoll(KXGetStatusFn* getStatus, int handle, const std::wstring& driverFolder)
 {
+    const std::wstring profile = driverFolder + L"\\SAMPLE_PROFILE.INI";
+    UniqueRegKey htmlClass;
+    RegOpenKeyExW(HKEY_CLASSES_ROOT, L".HTM", 0, KEY_READ, htmlClass.put());
+
     BYTE reply[512];
     int size = 0;
     getStatus(handle, nullptr, &size);
     getStatus(handle, reply, &size);
 
-    const auto findKey = [] {
-        UniqueRegKey list, entry, key;
-        wchar_t subkey[64], name[MAX_PATH];
-        DWORD nameSize = sizeof name;
-        RegOpenKeyExW(HKEY_CURRENT_USER, LOCAL_TARGET_LIST, 0, KEY_READ, list.put());
-        RegEnumKeyW(list.get(), 0, subkey, std::size(subkey));
-        RegOpenKeyExW(list.get(), subkey, 0, KEY_READ, entry.put());
-        RegQueryValueExW(entry.get(), L"Name", nullptr, nullptr, reinterpret_cast<BYTE*>(name), &nameSize);
-        RegOpenKeyExW(list.get(), subkey, 0, KEY_ALL_ACCESS, key.put());
-        return key;
-    };
+    wchar_t languages[32767], section[64], library[MAX_PATH];
+    GetUserDefaultLangID();
+    GetPrivateProfileSectionW(L"Language", languages, std::size(languages), profile.c_str());
+    const std::wstring_view entry(languages);
+    lstrcpynW(section, languages, int(std::min<size_t>(entry.find(L'='), std::size(section) - 1) + 1));
+    GetPrivateProfileStringW(section, L"ResDll", L"", library, std::size(library), profile.c_str());
+    WIN32_FIND_DATAW found;
+    FindClose(FindFirstFileW((driverFolder + L"\\" + library).c_str(), &found));
+    GetPrivateProfileIntW(section, L"TSS000", 0, profile.c_str());
+
+    UniqueRegKey list, key, notify;
+    wchar_t subkey[MAX_PATH], name[MAX_PATH];
+    DWORD nameSize = sizeof name;
+    RegOpenKeyExW(HKEY_CURRENT_USER, LOCAL_TARGET_LIST, 0, KEY_READ, list.put());
+    RegEnumKeyW(list.get(), 0, subkey, std::size(subkey));
+    RegOpenKeyExW(list.get(), subkey, 0, KEY_READ, key.put());
+    RegQueryValueExW(key.get(), L"Name", nullptr, nullptr, reinterpret_cast<BYTE*>(name), &nameSize);
+    lstrcmpiW(name, L"Sample Inkjet 400");
+    RegCreateKeyExW(list.get(), subkey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.put(), nullptr);
+
     DWORD value = 1;
     DWORD valueSize = sizeof value;
     BYTE* const valueBytes = reinterpret_cast<BYTE*>(&value);
-
-    UniqueRegKey key = findKey();
     RegSetValueExW(key.get(), L"Status", 0, REG_BINARY, reply, size);
     RegSetValueExW(key.get(), L"Channel", 0, REG_DWORD, valueBytes, valueSize);
     for (const LPCWSTR state : {L"ComStatus", L"ComStatus2", L"ComStatus3"})
-        RegSetValueExW(findKey().get(), state, 0, REG_DWORD, valueBytes, valueSize);
-
-    key = findKey();
-    UniqueRegKey notify;
+        RegSetValueExW(key.get(), state, 0, REG_DWORD, valueBytes, valueSize);
     RegQueryValueExW(key.get(), L"SoundNotifyEnable", nullptr, nullptr, valueBytes, &valueSize);
     RegOpenKeyExW(key.get(), L"Notify", 0, KEY_READ, notify.put());
-    RegQueryValueExW(notify.get(), L"001", nullptr, nullptr, valueBytes, &valueSize);
+    RegQueryValueExW(notify.get(), L"000", nullptr, nullptr, valueBytes, &valueSize);
 }
 
 // Each load of a library built with MinGW leaves a little of its runtime behind. The stand-ins stay loaded, so that
@@ -130,8 +139,16 @@ TEST_F(Polling, AgainstItsBareCalls)
     ASSERT_GT(handle, 0);
     const auto getStatus = GetExport<KXGetStatusFn*>(library, "KXGetStatus");
 
-    const double poll = MicrosecondsEach(100, [] { GetStatus(); });
-    const double bare = MicrosecondsEach(100, [&] { ReplayPoll(getStatus, handle); });
+    // Batches of the two alternate, so that a busy moment of the machine meets both.
+    const std::wstring driverFolder = sim::DriverFolder();
+    double poll = 1e9, bare = 1e9;
+    for (int round = 0; round < 15; ++round)
+    {
+        poll = std::min(poll, MicrosecondsEach(
+                                  100, [] { GetStatus(); }, 1));
+        bare = std::min(bare, MicrosecondsEach(
+                                  100, [&] { ReplayPoll(getStatus, handle, driverFolder); }, 1));
+    }
     printf("> PrGetStatus: %.0f us, its bare calls %.0f us: %.2f times\n", poll, bare, poll / bare);
 
     const HeldResources before = HeldResources::Now();
