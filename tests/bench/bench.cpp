@@ -5,6 +5,7 @@
 #include "comm/transport/snmp_command.h"
 #include "core/config/monitoring_targets.h"
 #include "sim/driver/driver_folder.h"
+#include "sim/driver/usage_info_library.h"
 #include "tests/bench/held_resources.h"
 #include "tests/e2e/monitoring_fixture.h"
 #include "tests/support/status_window_fixture.h"
@@ -110,6 +111,20 @@ std::vector<UniqueModule> KeepStandInsLoaded()
             libraries.push_back(LoadDriverLibrary(file.path().c_str()));
     }
     return libraries;
+}
+
+// The usage-information stand-in notes every call until it is asked for them; kept loaded, its note would grow.
+void ForgetUsageInfoCalls(const std::vector<UniqueModule>& standIns)
+{
+    for (const UniqueModule& library : standIns)
+    {
+        if (const auto take = GetExport<sim::TakeUsageInfoCallsFn*>(library.get(), sim::TAKE_USAGE_INFO_CALLS))
+        {
+            // The second call lets go of the text that the first one handed out.
+            take();
+            take();
+        }
+    }
 }
 
 TEST(HeldResourcesCount, SeesAPlantedLeak)
@@ -219,6 +234,8 @@ TEST_F(StatusWindow, Opening)
 
     const auto standIns = KeepStandInsLoaded();
     std::vector<double> opening, empty;
+    // Its growth would count.
+    opening.reserve(60);
     HeldResources before;
     for (int round = -3; round < 50; ++round)
     {
@@ -227,6 +244,7 @@ TEST_F(StatusWindow, Opening)
         opening.push_back(MillisecondsOf([&] { ASSERT_TRUE(OpenReady()); }));
         ASSERT_TRUE(Close());
         m_call.reset();
+        ForgetUsageInfoCalls(standIns);
     }
     std::cout << "> growth in 50 openings: " << HeldResources::Now() - before << std::endl;
 
