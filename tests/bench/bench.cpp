@@ -269,7 +269,9 @@ TEST_F(StatusWindow, LoadingTheDll)
     m_dll.Reload();
     const HeldResources before = HeldResources::Now();
     m_dll.Reload();
-    std::cout << "> growth in one load and unload: " << HeldResources::Now() - before << std::endl;
+    const HeldResources growth = HeldResources::Now() - before;
+    std::cout << "> growth in one load and unload: " << growth
+              << "; beyond what MinGW's runtime leaves: " << growth - LEFT_BY_EACH_LOAD << std::endl;
 }
 } // namespace
 } // namespace test
