@@ -28,10 +28,10 @@ double MillisecondsOf(Work work)
 
 // The fastest of several batches is the one that the rest of the machine disturbed least.
 template <typename Work>
-double MicrosecondsEach(int repeats, Work work, int batches = 7)
+double MicrosecondsEach(int repeats, Work work)
 {
     double best = 1e9;
-    for (int batch = 0; batch < batches; ++batch)
+    for (int batch = 0; batch < 7; ++batch)
     {
         best = std::min(best, MillisecondsOf([&] {
                             for (int i = 0; i < repeats; ++i)
@@ -154,17 +154,26 @@ TEST_F(Polling, AgainstItsBareCalls)
     ASSERT_GT(handle, 0);
     const auto getStatus = GetExport<KXGetStatusFn*>(library, "KXGetStatus");
 
-    // Batches of the two alternate, so that a busy moment of the machine meets both.
+    // Short batches of the two alternate, and each pair gives a ratio: a busy moment of the machine meets both halves
+    // of a pair alike. The median ratio and the fastest batches are printed.
     const std::wstring driverFolder = sim::DriverFolder();
-    double poll = 1e9, bare = 1e9;
-    for (int round = 0; round < 15; ++round)
+    std::vector<double> polls, bares, ratios;
+    for (int round = 0; round < 41; ++round)
     {
-        poll = std::min(poll, MicrosecondsEach(
-                                  100, [] { GetStatus(); }, 1));
-        bare = std::min(bare, MicrosecondsEach(
-                                  100, [&] { ReplayPoll(getStatus, handle, driverFolder); }, 1));
+        polls.push_back(MillisecondsOf([] {
+                            for (int i = 0; i < 50; ++i)
+                                GetStatus();
+                        }) *
+                        20);
+        bares.push_back(MillisecondsOf([&] {
+                            for (int i = 0; i < 50; ++i)
+                                ReplayPoll(getStatus, handle, driverFolder);
+                        }) *
+                        20);
+        ratios.push_back(polls.back() / bares.back());
     }
-    printf("> PrGetStatus: %.0f us, its bare calls %.0f us: %.2f times\n", poll, bare, poll / bare);
+    const double poll = std::ranges::min(polls), bare = std::ranges::min(bares);
+    printf("> PrGetStatus: %.0f us, its bare calls %.0f us: %.2f times\n", poll, bare, Median(ratios));
 
     const HeldResources before = HeldResources::Now();
     for (int i = 0; i < 10000; ++i)
