@@ -52,9 +52,9 @@ private:
     bool HasChannel() const { return m_context.dwChan != KXCH_NONE && m_context.hChan != 0; }
     ReadResult Read();
     ReadResult Decode();
-    void Store() const;
+    void Store();
     void ReportStatus() const;
-    int ReportSubstitute() const;
+    int ReportSubstitute();
     void Notify(int item, LPCWSTR outcome) const;
 
     const CTraceScope& m_trace;
@@ -66,6 +66,8 @@ private:
     CStatusInfo m_decoder;
     Bytes m_reply;
     std::unique_ptr<CPrinterStatus> m_pStatus;
+    // Looked up once for all values of the poll.
+    CRegistryKey m_key;
 };
 
 int CStatusRequest::Run()
@@ -123,11 +125,14 @@ CStatusRequest::ReadResult CStatusRequest::Decode()
 }
 
 // Status windows read the reply as soon as they see a state change, so it is written first.
-void CStatusRequest::Store() const
+void CStatusRequest::Store()
 {
-    SetStatusChannel(m_info.m_csPrinterName, m_info.m_csPortName, m_reply, m_context.dwChan);
-    for (const auto setState : {SetComStatus, SetComStatus2, SetComStatus3})
-        setState(m_info.m_csPrinterName, m_info.m_csPortName, COMSTATUS_NEW);
+    if (OpenTargetKey(m_key, m_info.m_csPrinterName, m_info.m_csPortName))
+    {
+        SetStatusChannel(m_key, m_reply, m_context.dwChan);
+        for (const ComState state : {ComState::Window, ComState::Alert, ComState::Zoom})
+            SetComState(m_key, state, COMSTATUS_NEW);
+    }
     m_trace.Write(L"PrGetStatus : Status info to set Registry\n");
 }
 
@@ -144,13 +149,14 @@ void CStatusRequest::ReportStatus() const
     Notify(m_pStatus->NotifyItem(), L"PrGetStatus() : Success\n");
 }
 
-int CStatusRequest::ReportSubstitute() const
+int CStatusRequest::ReportSubstitute()
 {
     const bool errorWanted = m_iEnableGetStatusErr > 0;
     int statusNo = errorWanted ? STATUSNO_GET_STATUS_ERROR : STATUSNO_COMM_ERROR;
+    OpenTargetKey(m_key, m_info.m_csPrinterName, m_info.m_csPortName);
     if (HasChannel())
-        SetComStatus(m_info.m_csPrinterName, m_info.m_csPortName, errorWanted ? COMSTATUS_ERROR : COMSTATUS_FAILED);
-    else if (GetComStatus(m_info.m_csPrinterName, m_info.m_csPortName) == COMSTATUS_WRONG_MODEL)
+        SetComState(m_key, ComState::Window, errorWanted ? COMSTATUS_ERROR : COMSTATUS_FAILED);
+    else if (GetComState(m_key, ComState::Window) == COMSTATUS_WRONG_MODEL)
         statusNo = STATUSNO_OTHER_PRINTER;
 
     const std::unique_ptr<CPrinterStatus> substitute = m_decoder.CreateSubstituteStatus(m_context.dwChan, statusNo);
@@ -166,7 +172,7 @@ int CStatusRequest::ReportSubstitute() const
 
 void CStatusRequest::Notify(int item, LPCWSTR outcome) const
 {
-    const NotifySetting setting = GetNotifySoundSetting(m_info.m_csPrinterName, m_info.m_csPortName, item);
+    const NotifySetting setting = GetNotifySoundSetting(m_key, item);
     m_out.popup = setting.popup;
     m_out.sound = setting.sound;
     m_trace.Write(L"%s", outcome);

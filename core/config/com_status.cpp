@@ -5,26 +5,53 @@
 
 namespace
 {
-constexpr wchar_t WINDOW_STATE[] = L"ComStatus";
-constexpr wchar_t ALERT_STATE[] = L"ComStatus2";
-constexpr wchar_t ZOOM_STATE[] = L"ComStatus3";
+// By ComState.
+constexpr LPCWSTR STATE_VALUES[] = {L"ComStatus", L"ComStatus2", L"ComStatus3"};
 
-void SetState(LPCWSTR valueName, LPCWSTR printerName, LPCWSTR portName, DWORD state)
+void SetState(ComState which, LPCWSTR printerName, LPCWSTR portName, DWORD state)
 {
     const CString path = FindTargetKey(printerName, portName);
-    if (!path.IsEmpty())
-        CRegistryKey(HKEY_CURRENT_USER, path, OPEN_OR_CREATE_KEY).SetDWORD(valueName, state);
+    if (path.IsEmpty())
+        return;
+    CRegistryKey key(HKEY_CURRENT_USER, path, OPEN_OR_CREATE_KEY);
+    SetComState(key, which, state);
 }
 
-DWORD GetState(LPCWSTR valueName, LPCWSTR printerName, LPCWSTR portName)
+DWORD GetState(ComState which, LPCWSTR printerName, LPCWSTR portName)
 {
     const CString path = FindTargetKey(printerName, portName);
     CRegistryKey key;
     if (path.IsEmpty() || !key.Open(HKEY_CURRENT_USER, path))
         return COMSTATUS_NEW;
-    return key.GetDWORD(valueName, COMSTATUS_TAKEN);
+    return GetComState(key, which);
 }
 } // namespace
+
+bool OpenTargetKey(CRegistryKey& key, LPCWSTR printerName, LPCWSTR portName)
+{
+    const CString path = FindTargetKey(printerName, portName);
+    if (path.IsEmpty())
+        return false;
+    key.Create(HKEY_CURRENT_USER, path, nullptr, KEY_ALL_ACCESS);
+    // A key that may be read but not written still answers.
+    return key.IsOpen() || key.Open(HKEY_CURRENT_USER, path);
+}
+
+void SetStatusChannel(CRegistryKey& key, ByteSpan reply, DWORD channel)
+{
+    key.SetBinary(REG_VALUE_STATUS, reply);
+    key.SetDWORD(REG_VALUE_CHANNEL, channel);
+}
+
+void SetComState(CRegistryKey& key, ComState which, DWORD state)
+{
+    key.SetDWORD(STATE_VALUES[static_cast<int>(which)], state);
+}
+
+DWORD GetComState(const CRegistryKey& key, ComState which)
+{
+    return key.IsOpen() ? key.GetDWORD(STATE_VALUES[static_cast<int>(which)], COMSTATUS_TAKEN) : COMSTATUS_NEW;
+}
 
 StoreStatusResult SetStatusChannel(LPCWSTR printerName, LPCWSTR portName, ByteSpan reply, DWORD channel)
 {
@@ -34,8 +61,7 @@ StoreStatusResult SetStatusChannel(LPCWSTR printerName, LPCWSTR portName, ByteSp
     CRegistryKey key(HKEY_CURRENT_USER, path, OPEN_OR_CREATE_KEY);
     if (!key.IsOpen())
         return StoreStatusResult::KeyNotOpened;
-    key.SetBinary(REG_VALUE_STATUS, reply);
-    key.SetDWORD(REG_VALUE_CHANNEL, channel);
+    SetStatusChannel(key, reply, channel);
     return StoreStatusResult::Stored;
 }
 
@@ -49,30 +75,30 @@ StoredStatus GetStatusChannel(LPCWSTR keyPath)
 
 void SetComStatus(LPCWSTR printerName, LPCWSTR portName, DWORD state)
 {
-    SetState(WINDOW_STATE, printerName, portName, state);
+    SetState(ComState::Window, printerName, portName, state);
 }
 
 DWORD GetComStatus(LPCWSTR printerName, LPCWSTR portName)
 {
-    return GetState(WINDOW_STATE, printerName, portName);
+    return GetState(ComState::Window, printerName, portName);
 }
 
 void SetComStatus2(LPCWSTR printerName, LPCWSTR portName, DWORD state)
 {
-    SetState(ALERT_STATE, printerName, portName, state);
+    SetState(ComState::Alert, printerName, portName, state);
 }
 
 DWORD GetComStatus2(LPCWSTR printerName, LPCWSTR portName)
 {
-    return GetState(ALERT_STATE, printerName, portName);
+    return GetState(ComState::Alert, printerName, portName);
 }
 
 void SetComStatus3(LPCWSTR printerName, LPCWSTR portName, DWORD state)
 {
-    SetState(ZOOM_STATE, printerName, portName, state);
+    SetState(ComState::Zoom, printerName, portName, state);
 }
 
 DWORD GetComStatus3(LPCWSTR printerName, LPCWSTR portName)
 {
-    return GetState(ZOOM_STATE, printerName, portName);
+    return GetState(ComState::Zoom, printerName, portName);
 }

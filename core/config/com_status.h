@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/base/bytes.h"
+#include "core/config/registry_key.h"
 
 #include <windows.h>
 
@@ -36,6 +37,20 @@ struct StoredStatus
 
 // What SetStatusChannel stored under a printer's key.
 StoredStatus GetStatusChannel(LPCWSTR keyPath);
+
+// Opens a printer's key once for the several values of one status, with full access. False when it has no key.
+bool OpenTargetKey(CRegistryKey& key, LPCWSTR printerName, LPCWSTR portName);
+
+// The same as SetStatusChannel, SetComStatus... and GetComStatus, on a key that OpenTargetKey opened.
+void SetStatusChannel(CRegistryKey& key, ByteSpan reply, DWORD channel);
+enum class ComState
+{
+    Window,
+    Alert,
+    Zoom,
+};
+void SetComState(CRegistryKey& key, ComState which, DWORD state);
+DWORD GetComState(const CRegistryKey& key, ComState which);
 
 // The state for the status window, for an alert dialog (2) and for the window's zoom form (3).
 void SetComStatus(LPCWSTR printerName, LPCWSTR portName, DWORD state);

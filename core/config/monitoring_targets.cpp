@@ -83,16 +83,22 @@ TargetResult GetTargetPrnKey(LPCWSTR name, bool network, CString& key)
     if (IsNullOrEmpty(name))
         return TARGET_NOT_FOUND;
 
-    for (const TargetEntry& entry : ReadEntries(list, GetListPath(network)))
+    // Every status poll looks its printer up, so the walk ends at the match.
+    for (DWORD index = 0;; ++index)
     {
-        if (lstrcmpiW(entry.name, name) != 0)
+        const CString subkey = list.EnumKey(index);
+        if (subkey.IsEmpty())
+            return TARGET_NOT_FOUND;
+        const CRegistryKey entry(list.Get(), subkey);
+        if (!entry.IsOpen() || lstrcmpiW(entry.GetString(TARGET_NAME_VALUE, L"", TARGET_NAME_MAX_BYTES), name) != 0)
             continue;
-        if (entry.key.GetLength() >= MAX_PATH)
-            break;
-        key = entry.key;
+
+        const CString path = FormatString(L"%s\\%s", GetListPath(network), subkey);
+        if (path.GetLength() >= MAX_PATH)
+            return TARGET_NOT_FOUND;
+        key = path;
         return TARGET_OK;
     }
-    return TARGET_NOT_FOUND;
 }
 
 CString FindTargetKey(LPCWSTR printer, LPCWSTR port)
@@ -193,7 +199,7 @@ MonitoringTarget SetRegDefaultValue(LPCWSTR printer, LPCWSTR port, LPCWSTR model
 
 CString GetNotifyKey(LPCWSTR key)
 {
-    return CString(key) + L"\\Notify";
+    return CString(key) + L"\\" + NOTIFY_SUBKEY;
 }
 
 CString GetNotifyValueName(int item)

@@ -73,6 +73,7 @@ struct MonitoringTarget
 MonitoringTarget SetRegDefaultValue(LPCWSTR printer, LPCWSTR port, LPCWSTR model, bool* created = nullptr);
 
 // The subkey that tells for each notification item whether it pops up, and the name of an item's value in it.
+inline constexpr wchar_t NOTIFY_SUBKEY[] = L"Notify";
 CString GetNotifyKey(LPCWSTR key);
 CString GetNotifyValueName(int item);
 

@@ -36,14 +36,21 @@ NotifySetting GetNotifySoundSetting(LPCWSTR printerName, LPCWSTR portName, int i
     CRegistryKey key;
     if (path.IsEmpty() || !key.Open(HKEY_CURRENT_USER, path))
         return {};
+    return GetNotifySoundSetting(key, item);
+}
 
+NotifySetting GetNotifySoundSetting(const CRegistryKey& key, int item)
+{
+    if (!key.IsOpen())
+        return {};
     const DWORD sound = key.GetDWORD(REG_VALUE_SOUND_NOTIFY_ENABLE, FALSE);
     DWORD popup = TRUE;
     if (!AlwaysPopsUp(item))
     {
-        if (!key.Open(HKEY_CURRENT_USER, GetNotifyKey(path)))
+        const CRegistryKey notify(key.Get(), NOTIFY_SUBKEY);
+        if (!notify.IsOpen())
             return {.sound = sound};
-        popup = key.GetDWORD(GetNotifyValueName(item), FALSE);
+        popup = notify.GetDWORD(GetNotifyValueName(item), FALSE);
     }
     // Bit by bit, as callers know it: values other than 0 and 1 need a bit in common.
     return {.sound = sound & popup, .popup = popup, .found = true};

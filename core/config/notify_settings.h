@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/base/string.h"
+#include "core/config/registry_key.h"
 
 #include <windows.h>
 
@@ -22,6 +23,8 @@ struct NotifySetting
 
 // Whether a notification item pops up and sounds. The printer's key is found by port when it has no name.
 NotifySetting GetNotifySoundSetting(LPCWSTR printerName, LPCWSTR portName, int item);
+// The same on the printer's key, opened by the caller.
+NotifySetting GetNotifySoundSetting(const CRegistryKey& key, int item);
 
 // These are results of PrSetRegDefaultValue too.
 enum class RegDefaultsResult

@@ -5,6 +5,7 @@
 #include "comm/transport/snmp_command.h"
 #include "core/config/monitoring_targets.h"
 #include "sim/driver/driver_folder.h"
+#include "sim/driver/usage_info_library.h"
 #include "tests/bench/held_resources.h"
 #include "tests/e2e/monitoring_fixture.h"
 #include "tests/support/status_window_fixture.h"
@@ -53,41 +54,50 @@ double ProcessorMilliseconds()
     return (std::bit_cast<uint64_t>(kernel) + std::bit_cast<uint64_t>(user)) / 1e4;
 }
 
-// The calls of one poll, bare. Each of its five uses of the printer's key looks that key up, since another process may
-// have renumbered it.
-void ReplayPoll(KXGetStatusFn* getStatus, int handle)
+// The Windows and communication calls that one good poll has to make, bare: the decoder's test for the HTML class,
+// the two reads, the language section and trouble entry of the profile, one look-up of the printer's key, which is
+// then opened once for five writes and two reads.
+void ReplayPoll(KXGetStatusFn* getStatus, int handle, const std::wstring& driverFolder)
 {
+    const std::wstring profile = driverFolder + L"\\SAMPLE_PROFILE.INI";
+    UniqueRegKey htmlClass;
+    RegOpenKeyExW(HKEY_CLASSES_ROOT, L".HTM", 0, KEY_READ, htmlClass.put());
+
     BYTE reply[512];
     int size = 0;
     getStatus(handle, nullptr, &size);
     getStatus(handle, reply, &size);
 
-    const auto findKey = [] {
-        UniqueRegKey list, entry, key;
-        wchar_t subkey[64], name[MAX_PATH];
-        DWORD nameSize = sizeof name;
-        RegOpenKeyExW(HKEY_CURRENT_USER, LOCAL_TARGET_LIST, 0, KEY_READ, list.put());
-        RegEnumKeyW(list.get(), 0, subkey, std::size(subkey));
-        RegOpenKeyExW(list.get(), subkey, 0, KEY_READ, entry.put());
-        RegQueryValueExW(entry.get(), L"Name", nullptr, nullptr, reinterpret_cast<BYTE*>(name), &nameSize);
-        RegOpenKeyExW(list.get(), subkey, 0, KEY_ALL_ACCESS, key.put());
-        return key;
-    };
+    wchar_t languages[32767], section[64], library[MAX_PATH];
+    GetUserDefaultLangID();
+    GetPrivateProfileSectionW(L"Language", languages, std::size(languages), profile.c_str());
+    const std::wstring_view entry(languages);
+    lstrcpynW(section, languages, int(std::min<size_t>(entry.find(L'='), std::size(section) - 1) + 1));
+    GetPrivateProfileStringW(section, L"ResDll", L"", library, std::size(library), profile.c_str());
+    WIN32_FIND_DATAW found;
+    FindClose(FindFirstFileW((driverFolder + L"\\" + library).c_str(), &found));
+    GetPrivateProfileIntW(section, L"TSS000", 0, profile.c_str());
+
+    UniqueRegKey list, key, notify;
+    wchar_t subkey[MAX_PATH], name[MAX_PATH];
+    DWORD nameSize = sizeof name;
+    RegOpenKeyExW(HKEY_CURRENT_USER, LOCAL_TARGET_LIST, 0, KEY_READ, list.put());
+    RegEnumKeyW(list.get(), 0, subkey, std::size(subkey));
+    RegOpenKeyExW(list.get(), subkey, 0, KEY_READ, key.put());
+    RegQueryValueExW(key.get(), L"Name", nullptr, nullptr, reinterpret_cast<BYTE*>(name), &nameSize);
+    lstrcmpiW(name, L"Sample Inkjet 400");
+    RegCreateKeyExW(list.get(), subkey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.put(), nullptr);
+
     DWORD value = 1;
     DWORD valueSize = sizeof value;
     BYTE* const valueBytes = reinterpret_cast<BYTE*>(&value);
-
-    UniqueRegKey key = findKey();
     RegSetValueExW(key.get(), L"Status", 0, REG_BINARY, reply, size);
     RegSetValueExW(key.get(), L"Channel", 0, REG_DWORD, valueBytes, valueSize);
     for (const LPCWSTR state : {L"ComStatus", L"ComStatus2", L"ComStatus3"})
-        RegSetValueExW(findKey().get(), state, 0, REG_DWORD, valueBytes, valueSize);
-
-    key = findKey();
-    UniqueRegKey notify;
+        RegSetValueExW(key.get(), state, 0, REG_DWORD, valueBytes, valueSize);
     RegQueryValueExW(key.get(), L"SoundNotifyEnable", nullptr, nullptr, valueBytes, &valueSize);
     RegOpenKeyExW(key.get(), L"Notify", 0, KEY_READ, notify.put());
-    RegQueryValueExW(notify.get(), L"001", nullptr, nullptr, valueBytes, &valueSize);
+    RegQueryValueExW(notify.get(), L"000", nullptr, nullptr, valueBytes, &valueSize);
 }
 
 // Each load of a library built with MinGW leaves a little of its runtime behind. The stand-ins stay loaded, so that
@@ -101,6 +111,20 @@ std::vector<UniqueModule> KeepStandInsLoaded()
             libraries.push_back(LoadDriverLibrary(file.path().c_str()));
     }
     return libraries;
+}
+
+// The usage-information stand-in notes every call until it is asked for them; kept loaded, its note would grow.
+void ForgetUsageInfoCalls(const std::vector<UniqueModule>& standIns)
+{
+    for (const UniqueModule& library : standIns)
+    {
+        if (const auto take = GetExport<sim::TakeUsageInfoCallsFn*>(library.get(), sim::TAKE_USAGE_INFO_CALLS))
+        {
+            // The second call lets go of the text that the first one handed out.
+            take();
+            take();
+        }
+    }
 }
 
 TEST(HeldResourcesCount, SeesAPlantedLeak)
@@ -130,9 +154,26 @@ TEST_F(Polling, AgainstItsBareCalls)
     ASSERT_GT(handle, 0);
     const auto getStatus = GetExport<KXGetStatusFn*>(library, "KXGetStatus");
 
-    const double poll = MicrosecondsEach(100, [] { GetStatus(); });
-    const double bare = MicrosecondsEach(100, [&] { ReplayPoll(getStatus, handle); });
-    printf("> PrGetStatus: %.0f us, its bare calls %.0f us: %.2f times\n", poll, bare, poll / bare);
+    // Short batches of the two alternate, and each pair gives a ratio: a busy moment of the machine meets both halves
+    // of a pair alike. The median ratio and the fastest batches are printed.
+    const std::wstring driverFolder = sim::DriverFolder();
+    std::vector<double> polls, bares, ratios;
+    for (int round = 0; round < 41; ++round)
+    {
+        polls.push_back(MillisecondsOf([] {
+                            for (int i = 0; i < 50; ++i)
+                                GetStatus();
+                        }) *
+                        20);
+        bares.push_back(MillisecondsOf([&] {
+                            for (int i = 0; i < 50; ++i)
+                                ReplayPoll(getStatus, handle, driverFolder);
+                        }) *
+                        20);
+        ratios.push_back(polls.back() / bares.back());
+    }
+    const double poll = std::ranges::min(polls), bare = std::ranges::min(bares);
+    printf("> PrGetStatus: %.0f us, its bare calls %.0f us: %.2f times\n", poll, bare, Median(ratios));
 
     const HeldResources before = HeldResources::Now();
     for (int i = 0; i < 10000; ++i)
@@ -202,6 +243,8 @@ TEST_F(StatusWindow, Opening)
 
     const auto standIns = KeepStandInsLoaded();
     std::vector<double> opening, empty;
+    // Its growth would count.
+    opening.reserve(60);
     HeldResources before;
     for (int round = -3; round < 50; ++round)
     {
@@ -210,6 +253,7 @@ TEST_F(StatusWindow, Opening)
         opening.push_back(MillisecondsOf([&] { ASSERT_TRUE(OpenReady()); }));
         ASSERT_TRUE(Close());
         m_call.reset();
+        ForgetUsageInfoCalls(standIns);
     }
     std::cout << "> growth in 50 openings: " << HeldResources::Now() - before << std::endl;
 
@@ -234,7 +278,9 @@ TEST_F(StatusWindow, LoadingTheDll)
     m_dll.Reload();
     const HeldResources before = HeldResources::Now();
     m_dll.Reload();
-    std::cout << "> growth in one load and unload: " << HeldResources::Now() - before << std::endl;
+    const HeldResources growth = HeldResources::Now() - before;
+    std::cout << "> growth in one load and unload: " << growth
+              << "; beyond what MinGW's runtime leaves: " << growth - LEFT_BY_EACH_LOAD << std::endl;
 }
 } // namespace
 } // namespace test

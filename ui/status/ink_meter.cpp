@@ -52,9 +52,13 @@ LRESULT CInkMeter::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message)
     {
     case WM_INK_METER:
-        if (m_data.Apply(wParam, reinterpret_cast<const InkMeterParam*>(lParam)))
+    {
+        // The window sends every status to every meter; an unchanged one is not drawn again.
+        const InkMeterData before = m_data;
+        if (m_data.Apply(wParam, reinterpret_cast<const InkMeterParam*>(lParam)) && m_data != before)
             Invalidate();
         break;
+    }
     case WM_ENABLE:
         m_data.Enable(wParam != 0);
         Invalidate();

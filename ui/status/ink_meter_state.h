@@ -41,6 +41,8 @@ struct InkMeterData
     // Whether the code is one of those that show the level as text, room and `showPercent` permitting.
     bool HasPercentText() const;
 
+    bool operator==(const InkMeterData&) const = default;
+
     std::array<int, METER_VALUE_COUNT> values = {};
     WPARAM code = METER_BLANK;
     bool enabled = true;
