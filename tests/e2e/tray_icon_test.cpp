@@ -67,6 +67,12 @@ TEST_F(TrayIcon, InstallationRegistersThePrinterAndStartsTheProgram)
     EXPECT_EQ(test::WaitForRuns(2)[1].paramFile, L"/P17 \"Sample Inkjet 400\"\n/M1 \"X\"\n/I\n\0"s);
 }
 
+TEST_F(TrayIcon, APrinterNamedOnAServerThatCannotBeAskedIsTakenByItsOwnName)
+{
+    EXPECT_EQ(EXPORTED(PrIconInstall)(L"\\\\ELSEWHERE\\Sample Inkjet 400", m_sample.driver, m_sample.model), 1);
+    EXPECT_EQ(CRegistryKey(HKEY_CURRENT_USER, FIRST_TARGET).GetString(L"Name"), L"Sample Inkjet 400");
+}
+
 TEST_F(TrayIcon, InstallationLeavesOtherProgramsPrintersAlone)
 {
     EXPORTED(PrIconInstall)(L"", sim::INKJET_600.driver, L"");
