@@ -112,6 +112,22 @@ TEST_F(ExtendedPreferences, TheFirstOpeningSwitchesTheBannerOnAndNoLaterOneDoes)
     EXPECT_EQ(ConsentKey().QueryDWORD(L"Accept"), 0u);
 }
 
+TEST_F(ExtendedPreferences, TheFirstOpeningOnAMachineWithoutTheConsentKeyMakesItWithTheConsentNotGiven)
+{
+    SetModelValue(L"PromotionDlg", L"1");
+    Register().SetDWORD(L"SO_GetBanner", 1);
+    Register().SetDWORD(L"SO_ShowPromotionDlg", 0);
+    ASSERT_FALSE(CRegistryKey(HKEY_LOCAL_MACHINE, L"Software\\KOLVE\\UsageInformation").IsOpen());
+
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(ConsentKey().QueryDWORD(L"Accept"), 0u);
+    EXPECT_TRUE(Item(IDC_USAGE_INFO_CHECK).IsEnabled());
+    EXPECT_FALSE(Item(IDC_USAGE_INFO_CHECK).IsChecked());
+    m_dialog.Click(IDC_USAGE_INFO_CHECK);
+    EXPECT_EQ(End(IDOK), 0);
+    EXPECT_EQ(ConsentKey().QueryDWORD(L"Accept"), 1u);
+}
+
 TEST_F(ExtendedPreferences, TheBannerDecidesWhetherThePromotionAsksAgain)
 {
     const struct
