@@ -6,6 +6,7 @@
 
 #include <htmlhelp.h>
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -111,6 +112,22 @@ TEST_F(ExtendedPreferences, TheFirstOpeningSwitchesTheBannerOnAndNoLaterOneDoes)
     EXPECT_EQ(ConsentKey().QueryDWORD(L"Accept"), 0u);
 }
 
+TEST_F(ExtendedPreferences, TheFirstOpeningOnAMachineWithoutTheConsentKeyMakesItWithTheConsentNotGiven)
+{
+    SetModelValue(L"PromotionDlg", L"1");
+    Register().SetDWORD(L"SO_GetBanner", 1);
+    Register().SetDWORD(L"SO_ShowPromotionDlg", 0);
+    ASSERT_FALSE(CRegistryKey(HKEY_LOCAL_MACHINE, L"Software\\KOLVE\\UsageInformation").IsOpen());
+
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(ConsentKey().QueryDWORD(L"Accept"), 0u);
+    EXPECT_TRUE(Item(IDC_USAGE_INFO_CHECK).IsEnabled());
+    EXPECT_FALSE(Item(IDC_USAGE_INFO_CHECK).IsChecked());
+    m_dialog.Click(IDC_USAGE_INFO_CHECK);
+    EXPECT_EQ(End(IDOK), 0);
+    EXPECT_EQ(ConsentKey().QueryDWORD(L"Accept"), 1u);
+}
+
 TEST_F(ExtendedPreferences, TheBannerDecidesWhetherThePromotionAsksAgain)
 {
     const struct
@@ -209,9 +226,11 @@ TEST_F(PreferenceHelp, AFileOfTheOlderKindGetsTheTable)
 {
     static std::map<DWORD, DWORD> topics;
     static CString file;
-    const auto winHelp = [](HWND, LPCWSTR name, UINT, ULONG_PTR table) WINAPI -> BOOL {
+    static std::vector<std::pair<UINT, ULONG_PTR>> calls;
+    const auto winHelp = [](HWND, LPCWSTR name, UINT command, ULONG_PTR data) WINAPI -> BOOL {
         file = name;
-        for (auto* row = reinterpret_cast<const DWORD*>(table); row[0] != 0; row += 2)
+        calls.emplace_back(command, data);
+        for (auto* row = reinterpret_cast<const DWORD*>(data); command != HELP_CONTEXT && row[0] != 0; row += 2)
             topics[row[0]] = row[1];
         return TRUE;
     };
@@ -224,5 +243,13 @@ TEST_F(PreferenceHelp, AFileOfTheOlderKindGetsTheTable)
     EXPECT_EQ(topics.size(), 19u);
     EXPECT_EQ(topics[IDC_SIMPLE_STATUS_CHECK], 0x3005u);
     EXPECT_EQ(topics[IDC_PACKAGE_POPUP_CHECK], 0x3020u);
+
+    // The menu and the button of that kind of file are the older help's own.
+    RightClick(Item(IDC_SOUND_CHECK), CornerOf(IDC_SOUND_CHECK));
+    m_dialog.Send(WM_COMMAND, IDHELP);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].first, UINT{HELP_WM_HELP});
+    EXPECT_EQ(calls[1].first, UINT{HELP_CONTEXTMENU});
+    EXPECT_EQ(calls[2], std::pair(UINT{HELP_CONTEXT}, ULONG_PTR{0x3000}));
 }
 } // namespace

@@ -67,6 +67,12 @@ TEST_F(TrayIcon, InstallationRegistersThePrinterAndStartsTheProgram)
     EXPECT_EQ(test::WaitForRuns(2)[1].paramFile, L"/P17 \"Sample Inkjet 400\"\n/M1 \"X\"\n/I\n\0"s);
 }
 
+TEST_F(TrayIcon, APrinterNamedOnAServerThatCannotBeAskedIsTakenByItsOwnName)
+{
+    EXPECT_EQ(EXPORTED(PrIconInstall)(L"\\\\ELSEWHERE\\Sample Inkjet 400", m_sample.driver, m_sample.model), 1);
+    EXPECT_EQ(CRegistryKey(HKEY_CURRENT_USER, FIRST_TARGET).GetString(L"Name"), L"Sample Inkjet 400");
+}
+
 TEST_F(TrayIcon, InstallationLeavesOtherProgramsPrintersAlone)
 {
     EXPORTED(PrIconInstall)(L"", sim::INKJET_600.driver, L"");
@@ -85,6 +91,20 @@ TEST_F(TrayIcon, InstallationWithoutAProgramLeavesNoEntryAndNoFile)
     EXPORTED(PrIconInstall)(m_sample.name, m_sample.driver, m_sample.model);
     EXPECT_EQ(StartupCommand().Left(27), L"\"C:\\No Such\\Icon.exe\" /KOT ");
     EXPECT_EQ(test::ListParamFiles().size(), filesBefore);
+}
+
+// A driver installer may write the ordering key a moment later, or never, where no shop serves.
+TEST_F(TrayIcon, InstallationGivesTheOrderingKeyAFewSecondsAndThenGoesOn)
+{
+    test::InstallRecorder(sim::TRAY_ICON_PROGRAM);
+    RegDeleteKeyW(HKEY_LOCAL_MACHINE, (L"Software\\KOLVE\\"s + m_sample.driver + L" IO_URL").c_str());
+    const test::BlockingCall call([&] { return EXPORTED(PrIconInstall)(L"", m_sample.driver, L""); });
+    EXPECT_TRUE(test::WaitUntil([] { return CRegistryKey(HKEY_CURRENT_USER, FIRST_TARGET).IsOpen(); }, 5000));
+    EXPECT_FALSE(test::WaitUntil([&] { return call.HasReturned(); }, 1500)) << "it waits for the key";
+
+    EXPECT_EQ(call.Result(), 1);
+    EXPECT_NE(StartupCommand(), L"");
+    EXPECT_EQ(test::WaitForRuns()[0].paramFile, L"/P17 \"Sample Inkjet 400\"\n/M6 \"SI-400\"\n/R\n/I\n\0"s);
 }
 
 TEST_F(TrayIcon, InstallationWaitsForAnotherOne)

@@ -1,4 +1,6 @@
 #include "core/config/app.h"
+#include "core/log/usage_counters.h"
+#include "sim/driver/modules/usage_file.h"
 #include "tests/ui/status/view_host.h"
 
 FRESH_PROCESS_PER_CASE;
@@ -91,6 +93,24 @@ TEST_F(InkTankView, NonGenuineCartridgesAreNamedInTheDetailForm)
     Show({});
     EXPECT_EQ(Text(IDC_NON_GENUINE_TEXT), LoadResourceString(30699));
     EXPECT_TRUE(Item(IDC_NON_GENUINE_TEXT).IsVisible());
+}
+
+// At home every cartridge that fails the check is named, whatever its level, and the window counts the notice once.
+TEST_F(InkTankView, DomesticModelsNameEveryNonGenuineCartridgeAndCountTheNotice)
+{
+    const sim::ScopedModelChange change([](sim::ModelValues& model) { model.countryId = COUNTRY_DOMESTIC; });
+    Open(WMX_DLGTYPE_DETAIL);
+    Show({.logoResult = 0x02});
+    EXPECT_EQ(Text(IDC_NON_GENUINE_TEXT), LoadResourceString(30697));
+    Show({.logoResult = 0x02});
+    Show({});
+    EXPECT_EQ(Text(IDC_NON_GENUINE_TEXT), L"");
+
+    test::SetProfileValue(L"SampleDriver", L"PrinterSerial", L"AB12");
+    ASSERT_GE(GetApp().m_DetailUsageLog.WriteWmxLogFile(), 0);
+    const auto usage = sim::ReadUsageFile(sim::INKJET_400.model, sim::DETAIL_USAGE_FILE);
+    ASSERT_TRUE(usage);
+    EXPECT_EQ(usage->counters.at(USAGE_NON_GENUINE_INK_SHOWN), 1u);
 }
 
 TEST_F(InkTankView, TheInkThatIsNotSelectedIsGrey)
