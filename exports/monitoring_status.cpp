@@ -174,7 +174,8 @@ void CStatusRequest::Notify(int item, LPCWSTR outcome) const
 {
     const NotifySetting setting = GetNotifySoundSetting(m_key, item);
     m_out.popup = setting.popup;
-    m_out.sound = setting.sound;
+    // Sound comes only with a pop-up, also when the printer's item settings cannot be read.
+    m_out.sound = setting.popup ? setting.sound : FALSE;
     m_trace.Write(L"%s", outcome);
     m_trace.Write(L"iEnableGetStatusErr : %d, pbPopup : %d, pbSoundPlay : %d, bPrinting : %d, pnRealStatusNo : %d, "
                   L"pnSimpleStatusNo : %d\n",

@@ -301,6 +301,15 @@ TEST_F(MonitoredStatus, UnchangedWarningOfAnIdlePrinterIsAnnouncedOnce)
     EXPECT_EQ(GetStatus(), ANNOUNCED);
 }
 
+TEST_F(MonitoredStatus, NoSoundWithoutItemSettings)
+{
+    StartWithChannel();
+    PrinterKey().SetDWORD(L"SoundNotifyEnable", 1);
+    ASSERT_TRUE(PrinterKey().DeleteKeyTree(L"Notify"));
+    m_printer.Change([](auto& state) { state.warnings = {sim::WARNING_BOX1_NEARLY_FULL}; });
+    EXPECT_EQ(GetStatus(), (StatusAnswer{1, 0, 0, 1, 32, 13}));
+}
+
 TEST_F(MonitoredStatus, EveryOutputIsRequired)
 {
     StartWithChannel();
