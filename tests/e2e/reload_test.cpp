@@ -1,3 +1,5 @@
+#include "tests/bench/held_resources.h"
+#include "tests/e2e/pinned_libraries.h"
 #include "tests/support/status_window_fixture.h"
 
 namespace test
@@ -21,6 +23,44 @@ TEST_F(Reload, TheDllComesAndGoesWithItsWindowAndTakesTheDriversLibrariesAlong)
         for (const LPCWSTR library : {sim::COMMUNICATION_LIBRARY, sim::RESOURCE_LIBRARY, sim::USAGE_INFO_LIBRARY})
             EXPECT_FALSE(GetModuleHandleW(library)) << library;
     }
+}
+
+// Each load of the DLL keeps the threads library's record of the loading thread (an event, a thread handle and a few
+// hundred bytes), even a load that calls nothing. Threads that the window starts add that library's locks and a
+// condition variable with two semaphores, and Wine keeps a few blocks of its own (seen: ten blocks and under 3 KB in
+// all). Using the DLL and its window may keep no more.
+TEST_F(Reload, UseAndAWindowKeepOnlyWhatTheRunTimeMadeForThem)
+{
+    constexpr int LOADS = 3;
+    PinnedLibraries pins(m_dll.Module());
+    const auto load = [&](bool use) {
+        const HeldResources before = HeldResources::Now();
+        for (int round = 0; round < LOADS; ++round)
+        {
+            if (use)
+            {
+                BYTE* reply = nullptr;
+                EXPECT_GT(EXPORTED(PrGetPrinterStatus2)(m_sample.name, &reply, nullptr), 0);
+                EXPORTED(PrReleasePrinterStatus)(reply);
+                EXPECT_TRUE(OpenReady());
+                EXPECT_EQ(Close(), WMX_VIEW_DONE);
+                m_call.reset();
+            }
+            m_dll.Reload();
+            EXPECT_EQ(pins.HeldByDll(), std::vector<std::wstring>{});
+            pins.Follow(m_dll.Module());
+        }
+        return HeldResources::Now() - before;
+    };
+    load(true);
+    const HeldResources used = load(true);
+    const HeldResources bare = load(false);
+    EXPECT_LE(bare.handles, 2 * LOADS) << bare;
+    EXPECT_LT(bare.heapBytes, 1024 * LOADS) << bare;
+    EXPECT_LE(used.handles, bare.handles + 2 * LOADS) << used << " against " << bare;
+    EXPECT_LE(used.gdiObjects, bare.gdiObjects) << used << " against " << bare;
+    EXPECT_LE(used.heapBlocks, bare.heapBlocks + 12 * LOADS) << used << " against " << bare;
+    EXPECT_LE(used.heapBytes, bare.heapBytes + 4096 * LOADS) << used << " against " << bare;
 }
 } // namespace
 } // namespace test

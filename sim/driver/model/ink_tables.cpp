@@ -89,10 +89,15 @@ std::vector<CsicCheckRow> CsicCheckTable(const ModelValues& model)
 
 std::vector<ColorNotifyRow> ColorNotifyTable(const ModelValues& model)
 {
-    return RowPerInk(model, ColorNotifyRow{.inkIndex = END_OF_TABLE, .inkCode = END_INK_CODE},
-                     [](int position, const InkFacts& ink) {
-                         return ColorNotifyRow{position, ink.colorIndex, CartridgeCode(ink.color), ink.meterKind};
-                     });
+    std::vector<ColorNotifyRow> rows =
+        RowPerInk(model, ColorNotifyRow{.inkIndex = END_OF_TABLE, .inkCode = END_INK_CODE},
+                  [](int position, const InkFacts& ink) {
+                      return ColorNotifyRow{position, ink.colorIndex, CartridgeCode(ink.color), ink.meterKind};
+                  });
+    std::erase_if(rows, [&](const ColorNotifyRow& row) {
+        return row.inkIndex != END_OF_TABLE && (model.inksWithoutColorNotify >> row.inkIndex & 1) != 0;
+    });
+    return rows;
 }
 
 std::vector<InkConditionRow> InkConditionTable(const ModelValues& model)
