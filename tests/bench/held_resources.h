@@ -20,9 +20,9 @@ struct HeldResources
 std::ostream& operator<<(std::ostream& out, const HeldResources& held);
 
 // What each load and unload of a DLL that links MinGW's C++ runtime leaves behind, whether it was called or not: the
-// thread library's record of the loading thread (its thread handle, an event and about 350 bytes) and the C++
-// runtime's emergency pool for exceptions (about 19 KB). A library of plain C leaves nothing. The blocks and bytes are
-// those of this DLL; a smaller library may leave a block less.
-inline constexpr HeldResources LEFT_BY_EACH_LOAD{.handles = 2, .heapBlocks = 6, .heapBytes = 19316};
+// thread library's record of the loading thread (its thread handle, an event and about 370 bytes). The C++ runtime's
+// emergency pool for exceptions (about 19 KB) would stay too, but this DLL returns it at unload. A library of plain C
+// leaves nothing.
+inline constexpr HeldResources LEFT_BY_EACH_LOAD{.handles = 2, .heapBlocks = 5, .heapBytes = 372};
 
 } // namespace test
