@@ -78,6 +78,23 @@ TEST_F(MonitoringTargets, PortWithoutPrinterGoesToTheNetworkList)
     EXPECT_EQ(GetTargetPrnKey(L"IP_2", true, key), 1);
 }
 
+// Two processes that register one printer at once leave two entries; all must then agree on the first.
+TEST_F(MonitoringTargets, LookUpTakesTheFirstEntryWithTheName)
+{
+    Create(LocalKey(0));
+    Create(LocalKey(1)).SetString(L"Name", L"");
+    Create(LocalKey(2)).SetString(L"Name", sim::INKJET_600.name);
+    Create(LocalKey(3)).SetString(L"Name", L"SAMPLE INKJET 400");
+    Create(LocalKey(4)).SetString(L"Name", PRINTER.name);
+
+    CString key;
+    EXPECT_EQ(GetTargetPrnKey(PRINTER.name, false, key), TARGET_OK);
+    EXPECT_EQ(key, L"Software\\KOLVE\\WMX3\\WMXData\\KOLTarget\\P0000000000000003");
+    EXPECT_EQ(GetTargetPrnKey(L"", false, key), TARGET_NOT_FOUND);
+    EXPECT_EQ(key, L"");
+    EXPECT_EQ(GetTargetPrnKey(PRINTER.name, true, key), TARGET_NO_LIST);
+}
+
 TEST_F(MonitoringTargets, KeyStaysWhenTheDriverLibraryFails)
 {
     const std::pair<LPCWSTR, int> cases[] = {{L"MISSING.DLL", 4}, {sim::LANGUAGE_MODULE, 5}};
