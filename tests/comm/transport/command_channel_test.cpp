@@ -5,6 +5,8 @@
 #include "tests/support/message_sink.h"
 #include "tests/support/printer_fixture.h"
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 
 using namespace std::string_literals;
@@ -177,6 +179,33 @@ TEST(DeviceCommand, CartridgeNumbersAndLimits)
     }
     EXPECT_EQ(MakeJobResetCommand(1, 2, Bytes(246, 'x')).size(), 256u);
     EXPECT_TRUE(MakeJobResetCommand(1, 2, Bytes(247, 'x')).empty());
+}
+
+TEST_F(CommandChannel, QueuedRequestsGoOneAnIntervalEachReplyQueuedBeforeItsNotice)
+{
+    constexpr DWORD INTERVAL = 200;
+    constexpr auto SLACK = std::chrono::milliseconds(20);
+    ASSERT_EQ(channel.SelectChannel(KXCH_D4_COMMAND, KXMODE_COMMAND), 1);
+    ASSERT_GT(channel.OpenChannel(), 0);
+
+    std::vector<std::chrono::steady_clock::time_point> noticed;
+    std::vector<std::string> replies;
+    std::atomic<size_t> count = 0;
+    ASSERT_TRUE(channel.StartBlockingThread(nullptr, INTERVAL, [&](UINT, WPARAM, LPARAM result) {
+        noticed.push_back(std::chrono::steady_clock::now());
+        const std::optional<CCmdChnlData> reply = channel.GetReply();
+        replies.push_back(reply && reply->result == result ? std::string(reply->ReplyText()) : "no reply record");
+        channel.RemoveFirstReply();
+        ++count;
+    }));
+    channel.RequestStop();
+    channel.RequestInkReturn();
+    channel.RequestDischargePaper();
+
+    ASSERT_TRUE(test::WaitUntil([&] { return count == 3; }));
+    EXPECT_EQ(replies, (std::vector<std::string>{"rs:01:OK;\f", "pe:01:OK;\f", "pj:01:OK;\f"}));
+    for (size_t i = 1; i < noticed.size(); ++i)
+        EXPECT_GE(noticed[i] - noticed[i - 1], std::chrono::milliseconds(INTERVAL) - SLACK) << i;
 }
 
 TEST_F(CommandChannel, CallbackMayEndItsOwnThread)
