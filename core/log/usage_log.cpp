@@ -99,7 +99,10 @@ int CWmxUsageLog::SetValue(UsageLogKind kind, UINT index, DWORD value, LPCWSTR p
     if (result < 0)
         trace.Write(L"InitializeLogBuffer() Err\n");
     else if (index < m_plWmxLogData.size())
+    {
         m_plWmxLogData[index] = value;
+        m_bSettingsRecorded |= !LayoutOf(m_nLogKind).IsAdded(index);
+    }
     return result;
 }
 
@@ -308,7 +311,7 @@ int CWmxUsageLog::SetMultiWmxFile()
 {
     CTraceScope trace(L"SetMultiWmxFile()\r\n");
     const DWORD count = LayoutOf(m_nLogKind).settingCount;
-    if (count == 0)
+    if (count == 0 || !m_bSettingsRecorded)
         return USAGELOG_OK;
 
     return CallLogLibrary<SetMultiLogValueFn>("SetMultiLogValue", trace, [&](auto set) {
@@ -370,6 +373,8 @@ int CWmxUsageLog::MergeExistReadDataAndLatestData()
     {
         if (LayoutOf(m_nLogKind).IsAdded(index))
             m_plWmxLogData[index] += stored[index];
+        else if (!m_bSettingsRecorded)
+            m_plWmxLogData[index] = stored[index];
     }
     ++m_nMergeCount;
     return AL_SUCCESS;

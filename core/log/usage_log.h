@@ -60,6 +60,8 @@ private:
     std::vector<DWORD> m_plWmxLogData; // empty unless the model is counted
     int m_nMergeCount = 0;
     bool m_bLogEnabled = false;
+    // Until SetValue gives the settings a value, the file's own settings are left as they are.
+    bool m_bSettingsRecorded = false;
     CString m_csLogFileName;
     CString m_csSerialID;
     CString m_csPrinterName;

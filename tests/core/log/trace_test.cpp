@@ -85,6 +85,26 @@ TEST_F(Trace, DumpsTreatBytesAndCaptionsAsData)
     EXPECT_EQ(ReadWholeFile("C:\\raw.bin"), "a\nb");
 }
 
+// The file is shared for reading only, so a writer that did not wait for the others would lose its line.
+TEST_F(Trace, LosesNoLineBetweenThreads)
+{
+    const CTraceScope trace(nullptr);
+    {
+        CWorkerThread writers[4];
+        for (CWorkerThread& writer : writers)
+        {
+            writer.Start([&] {
+                for (int i = 0; i < 25; ++i)
+                    trace.Write(L"line\n");
+            });
+        }
+    }
+    std::wstring expected = L"\xFEFF|\n|---\n";
+    for (int i = 0; i < 100; ++i)
+        expected += L"|  line\n";
+    EXPECT_EQ(Text(), expected);
+}
+
 TEST(AppendLog, FollowsItsSwitchAndLosesNoLineBetweenThreads)
 {
     EXPECT_FALSE(InitAppendLog(L"C:\\append.log", L"Switch"));

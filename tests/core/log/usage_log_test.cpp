@@ -65,6 +65,31 @@ TEST_F(UsageLog, SettingsReplaceWhileEventsAddAndTheFirstKindStays)
     EXPECT_EQ(Stored(PREFERENCE_FILE, 24), (Counts{{0, 5}, {1, 2}, {16, 1}, {17, 6}}));
 }
 
+// A promotion or entry-icon dialog counts into the preferences file without knowing the preferences.
+TEST_F(UsageLog, EventsAloneKeepTheStoredSettings)
+{
+    // Added to the file as kinds 1 and 3 are (no call for the settings), or merged into a new file.
+    const struct
+    {
+        LPCWSTR version;
+        int result;
+    } cases[] = {{L"1.0.0.0", 0}, {L"2.0.0.0", 1}};
+    for (const auto [version, result] : cases)
+    {
+        std::vector<DWORD> stored(24, 0);
+        stored[1] = 5;
+        stored[8] = 7;
+        stored[16] = 1;
+        stored[17] = 2;
+        sim::WriteUsageFile(PRINTER.model, PREFERENCE_FILE, {version, stored});
+
+        CWmxUsageLog log;
+        EXPECT_EQ(log.Increment(_WMXLOG_MONITORINGPREFERENCE, 22, PRINTER.name), 0);
+        EXPECT_EQ(log.WriteWmxLogFile(), result) << version;
+        EXPECT_EQ(Stored(PREFERENCE_FILE, 24), (Counts{{1, 5}, {8, 7}, {16, 1}, {17, 2}, {22, 1}})) << version;
+    }
+}
+
 TEST_F(UsageLog, OlderFileIsReplacedAndLaterFileIsMerged)
 {
     sim::WriteUsageFile(PRINTER.model, DETAIL_FILE, {L"0.9.0.0", {0, 0, 7}});
