@@ -219,6 +219,11 @@ int WINAPI FullHdMetrics(int index)
     return index == SM_CXSCREEN ? 1920 : index == SM_CYSCREEN ? 1080 : g_systemMetrics(index);
 }
 
+HWND WINAPI SomeForegroundWindow()
+{
+    return GetDesktopWindow();
+}
+
 BOOL WINAPI SecondaryMonitorInfo(HMONITOR, MONITORINFO* info)
 {
     info->rcMonitor = {1920, 0, 3200, 1024};
@@ -237,12 +242,11 @@ BOOL WINAPI RecordedSetWindowPos(HWND window, HWND after, int x, int y, int widt
 TYPED_TEST(DialogTest, IsCentredAtThePrimaryScreensSizeOnTheForegroundMonitorsWorkArea)
 {
     const sim::ImportRedirect metrics(nullptr, "GetSystemMetrics", &FullHdMetrics);
+    const sim::ImportRedirect foreground(nullptr, "GetForegroundWindow", &SomeForegroundWindow);
     const sim::ImportRedirect monitor(nullptr, "GetMonitorInfoW", &SecondaryMonitorInfo);
     const sim::ImportRedirect placing(nullptr, "SetWindowPos", &RecordedSetWindowPos);
     g_systemMetrics = metrics.Original<int WINAPI(int)>();
     g_setWindowPos = placing.Original<BOOL WINAPI(HWND, HWND, int, int, int, int, UINT)>();
-    const test::CanvasWindow foreground(50, 50);
-    SetForegroundWindow(foreground.Handle());
     g_placements.clear();
 
     Probing<TypeParam> dialog;
