@@ -1,5 +1,6 @@
 #include "comm/jobs/koma_client.h"
 
+#include "sim/windows/windows_version.h"
 #include "tests/comm/jobs/job_fixture.h"
 
 using namespace std::string_literals;
@@ -54,6 +55,32 @@ TEST_F(KomaClientTest, OnlyAnEmfJobThatAServerRendersGoesOverRpc)
         const sim::JobCall open = sim::JobCalls(JobFunction::Open).back();
         EXPECT_EQ(open.remote, each.remote);
         EXPECT_EQ(open.printer.str(), each.remote ? sim::INKJET_400.name : each.printer);
+    }
+}
+
+TEST_F(KomaClientTest, WindowsVersionDecidesWhoRendersAnEmfJob)
+{
+    const sim::JobServer server;
+    const struct
+    {
+        DWORD platform, major, minor, despooling;
+        bool remote;
+    } cases[] = {
+        {VER_PLATFORM_WIN32_NT, 5, 1, 0, true},
+        {VER_PLATFORM_WIN32_NT, 6, 0, 0, false},
+        {VER_PLATFORM_WIN32_NT, 6, 0, 1, true},
+        {VER_PLATFORM_WIN32_WINDOWS, 4, 10, 1, false},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(&each - cases);
+        SetDespooling(each.despooling);
+        const sim::PrintJob job = sim::QueueJob({.dataType = EMF_DATA});
+        const sim::WindowsVersion version(nullptr, each.major, each.minor, each.platform);
+        CKomaClient client;
+        ASSERT_TRUE(client.KOMA_Load(L"koipgi10.dll", m_sharedName.c_str(), job.SpoolId(), nullptr));
+        ASSERT_TRUE(Open(client, m_sharedName.c_str(), job.Id()));
+        EXPECT_EQ(sim::JobCalls(JobFunction::Open).back().remote, each.remote);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "comm/transport/kx_api_base.h"
 #include "comm/transport/kx_api_channel.h"
+#include "comm/transport/kx_library.h"
 #include "core/base/paths.h"
 #include "core/config/app.h"
 #include "sim/printer/printer_control.h"
+#include "sim/windows/import_redirect.h"
 #include "tests/support/driver_fixture.h"
 
 #include <climits>
@@ -101,6 +103,49 @@ TEST_F(KxApi, IncompleteLibraryIsNeverCalled)
         EXPECT_EQ(CKxApiChannel(KXNAME_PRINTER, INKJET_400.name).SelectChannel(KXCH_D4_COMMAND, KXMODE_STATUS), -1);
     }
     EXPECT_TRUE(library::Calls().empty());
+}
+
+const char* g_missingExport = "";
+decltype(&GetProcAddress) g_getProcAddress;
+
+FARPROC WINAPI LookUpAllBut(HMODULE module, LPCSTR name)
+{
+    const bool missing = HIWORD(name) && strcmp(name, g_missingExport) == 0;
+    return missing ? nullptr : g_getProcAddress(module, name);
+}
+
+TEST_F(KxApi, OnlyTheSharedLibraryNeedsTheOptionsAndTheCancel)
+{
+    const struct
+    {
+        const char* missing;
+        bool shared;
+        bool direct;
+    } cases[] = {
+        {"", true, true},
+        {"KXGetLocal", true, true},
+        {"KXSetOption", false, true},
+        {"KXGetOption", false, true},
+        {"KXReceiveCancel", false, true},
+        {"KXInitialize", false, false},
+        {"KXGetDeviceID", false, false},
+        {"KXReceive", false, false},
+    };
+    const sim::ImportRedirect lookUp(nullptr, "GetProcAddress", &LookUpAllBut);
+    g_getProcAddress = lookUp.Original<FARPROC WINAPI(HMODULE, LPCSTR)>();
+    for (const auto& c : cases)
+    {
+        g_missingExport = c.missing;
+        const auto binds = [](KxLibraryUse use) {
+            CKxLibrary loaded(use);
+            loaded.Attach(UniqueModule(LoadLibraryW(sim::DriverFile(sim::COMMUNICATION_LIBRARY).c_str())));
+            return loaded.BindEntryPoints() && loaded.IsBound();
+        };
+        EXPECT_EQ(binds(KxLibraryUse::Shared), c.shared) << c.missing;
+        EXPECT_EQ(binds(KxLibraryUse::Direct), c.direct) << c.missing;
+        EXPECT_EQ(CKxApi().IsEnable(), c.shared) << c.missing;
+    }
+    EXPECT_EQ(library::Calls(Kx::Initialize).size(), 2u);
 }
 
 TEST_F(KxApi, DriverThatNamesNoLibraryGetsTheSystemsOwn)

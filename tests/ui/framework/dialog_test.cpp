@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <type_traits>
+#include <vector>
 
 namespace
 {
@@ -185,6 +187,87 @@ TYPED_TEST(DialogTest, EndsWhenItsWindowIsDestroyedOrItFailsToOpen)
     dialog.on = {{WM_INITDIALOG, [] { throw std::bad_alloc(); }}};
     EXPECT_EQ(dialog.DoModal(), UNWOUND);
     EXPECT_EQ(dialog.cleanUps, 2);
+}
+
+// 400 x 300 from the start, and asks its own window a question before it is bound to it.
+template <typename Base>
+class Probing : public Scripted<Base>
+{
+public:
+    LRESULT unboundAnswer = 0;
+
+private:
+    void OnAttach(HWND window) override
+    {
+        MoveWindow(window, 0, 0, 400, 300, FALSE);
+        unboundAnswer = SendMessageW(window, WM_QUERYDRAGICON, 0, 0);
+    }
+};
+
+struct Placement
+{
+    int x, y;
+    UINT flags;
+    bool operator==(const Placement&) const = default;
+};
+std::vector<Placement> g_placements;
+decltype(&GetSystemMetrics) g_systemMetrics;
+decltype(&SetWindowPos) g_setWindowPos;
+
+int WINAPI FullHdMetrics(int index)
+{
+    return index == SM_CXSCREEN ? 1920 : index == SM_CYSCREEN ? 1080 : g_systemMetrics(index);
+}
+
+HWND WINAPI SomeForegroundWindow()
+{
+    return GetDesktopWindow();
+}
+
+BOOL WINAPI SecondaryMonitorInfo(HMONITOR, MONITORINFO* info)
+{
+    info->rcMonitor = {1920, 0, 3200, 1024};
+    info->rcWork = {1920, 0, 3200, 984};
+    info->dwFlags = 0;
+    return TRUE;
+}
+
+BOOL WINAPI RecordedSetWindowPos(HWND window, HWND after, int x, int y, int width, int height, UINT flags)
+{
+    if (flags & SWP_NOSIZE)
+        g_placements.push_back({x, y, flags});
+    return g_setWindowPos(window, after, x, y, width, height, flags);
+}
+
+TYPED_TEST(DialogTest, IsCentredAtThePrimaryScreensSizeOnTheForegroundMonitorsWorkArea)
+{
+    const sim::ImportRedirect metrics(nullptr, "GetSystemMetrics", &FullHdMetrics);
+    const sim::ImportRedirect foreground(nullptr, "GetForegroundWindow", &SomeForegroundWindow);
+    const sim::ImportRedirect monitor(nullptr, "GetMonitorInfoW", &SecondaryMonitorInfo);
+    const sim::ImportRedirect placing(nullptr, "SetWindowPos", &RecordedSetWindowPos);
+    g_systemMetrics = metrics.Original<int WINAPI(int)>();
+    g_setWindowPos = placing.Original<BOOL WINAPI(HWND, HWND, int, int, int, int, UINT)>();
+    g_placements.clear();
+
+    Probing<TypeParam> dialog;
+    dialog.on[WM_STEP] = [&] { dialog.EndDialog(1); };
+    EXPECT_EQ(dialog.DoModal(), 1);
+    const UINT flags = std::is_same_v<TypeParam, CModelessDialog> ? 0x15 : 0x5;
+    EXPECT_EQ(g_placements, (std::vector<Placement>{{2680, 390, flags}}));
+}
+
+TYPED_TEST(DialogTest, MessageBeforeTheBindingIsAnsweredWithoutTheObject)
+{
+    Probing<TypeParam> dialog;
+    int seen = 0;
+    dialog.on[WM_QUERYDRAGICON] = [&] { ++seen; };
+    dialog.on[WM_STEP] = [&] {
+        SendMessageW(dialog.GetHwnd(), WM_QUERYDRAGICON, 0, 0);
+        dialog.EndDialog(1);
+    };
+    EXPECT_EQ(dialog.DoModal(), 1);
+    EXPECT_EQ(dialog.unboundAnswer, -1);
+    EXPECT_EQ(seen, 1);
 }
 
 TEST(ModelessDialog, SurvivesAnExceptionAndGetsWhatWasQueuedBeforeItsEnd)
