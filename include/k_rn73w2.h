@@ -654,6 +654,7 @@ typedef struct IoParamInfo2
     LPCWSTR lpDunxCondition; /* for each ink two hexadecimal digits: its condition */
     LPCWSTR lpDunxTcode;     /* what to order for each ink, separated by ","; "@" stands for a line break */
 } IoParamInfo2;
+static_assert(sizeof(IoParamInfo2) == 24, "IoParamInfo2");
 
 /* Has the driver's smart-ordering library offer ink, and records the answer under the printer's per-user key. Unless
  * the mode contains "MENU" or "INVITE", it does so only when an ink is empty or below its ordering level and the user
