@@ -1,3 +1,4 @@
+#include "sim/driver/usage_info_library.h"
 #include "tests/bench/held_resources.h"
 #include "tests/e2e/pinned_libraries.h"
 #include "tests/support/status_window_fixture.h"
@@ -26,10 +27,9 @@ TEST_F(Reload, TheDllComesAndGoesWithItsWindowAndTakesTheDriversLibrariesAlong)
 }
 
 // Each load of the DLL keeps the threads library's record of the loading thread (an event, a thread handle and a few
-// hundred bytes), even a load that calls nothing. Threads that the window starts add that library's locks and a
-// condition variable with two semaphores, and Wine keeps a few blocks of its own (seen: ten blocks and under 3 KB in
-// all). Using the DLL and its window may keep no more.
-TEST_F(Reload, UseAndAWindowKeepOnlyWhatTheRunTimeMadeForThem)
+// hundred bytes), even a load that calls nothing. Using the DLL and its window may keep no more. The stand-in for the
+// usage-information library stays loaded and notes every call, so its notes are dropped after each use.
+TEST_F(Reload, UseAndAWindowKeepNoMoreThanALoadThatCallsNothing)
 {
     constexpr int LOADS = 3;
     PinnedLibraries pins(m_dll.Module());
@@ -45,6 +45,11 @@ TEST_F(Reload, UseAndAWindowKeepOnlyWhatTheRunTimeMadeForThem)
                 EXPECT_TRUE(OpenReady());
                 EXPECT_EQ(Close(), WMX_VIEW_DONE);
                 m_call.reset();
+                const auto takeNotes = GetExport<sim::TakeUsageInfoCallsFn*>(GetModuleHandleW(sim::USAGE_INFO_LIBRARY),
+                                                                             sim::TAKE_USAGE_INFO_CALLS);
+                EXPECT_TRUE(takeNotes);
+                for (int time = 0; takeNotes && time < 2; ++time)
+                    takeNotes();
             }
             m_dll.Reload();
             EXPECT_EQ(pins.HeldByDll(), std::vector<std::wstring>{});
@@ -55,12 +60,13 @@ TEST_F(Reload, UseAndAWindowKeepOnlyWhatTheRunTimeMadeForThem)
     load(true);
     const HeldResources used = load(true);
     const HeldResources bare = load(false);
-    EXPECT_LE(bare.handles, 2 * LOADS) << bare;
-    EXPECT_LT(bare.heapBytes, 1024 * LOADS) << bare;
-    EXPECT_LE(used.handles, bare.handles + 2 * LOADS) << used << " against " << bare;
+    EXPECT_LE(bare.handles, LEFT_BY_EACH_LOAD.handles * LOADS) << bare;
+    EXPECT_LE(bare.heapBlocks, LEFT_BY_EACH_LOAD.heapBlocks * LOADS) << bare;
+    EXPECT_LE(bare.heapBytes, LEFT_BY_EACH_LOAD.heapBytes * LOADS) << bare;
+    EXPECT_LE(used.handles, bare.handles) << used << " against " << bare;
     EXPECT_LE(used.gdiObjects, bare.gdiObjects) << used << " against " << bare;
-    EXPECT_LE(used.heapBlocks, bare.heapBlocks + 12 * LOADS) << used << " against " << bare;
-    EXPECT_LE(used.heapBytes, bare.heapBytes + 4096 * LOADS) << used << " against " << bare;
+    EXPECT_LE(used.heapBlocks, bare.heapBlocks) << used << " against " << bare;
+    EXPECT_LE(used.heapBytes, bare.heapBytes) << used << " against " << bare;
 }
 } // namespace
 } // namespace test

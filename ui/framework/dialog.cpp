@@ -4,6 +4,7 @@
 #include "core/config/app.h"
 #include "ui/framework/dialog_font.h"
 
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,32 @@ namespace
 constexpr INT_PTR NOT_BOUND_YET = -1;
 constexpr UINT LAST_PRIVATE_MESSAGE = 0xBFFF;
 
-thread_local CDialogBase* t_innermostDialog = nullptr;
+// The innermost running dialog of each thread. Not thread_local: its emulation sets up locks in the threads library at
+// the first use, which would stay in the process after every unload of the DLL.
+class CInnermostDialog
+{
+public:
+    CInnermostDialog() : m_dwSlot(TlsAlloc()) {}
+    ~CInnermostDialog() { TlsFree(m_dwSlot); }
+    CInnermostDialog(const CInnermostDialog&) = delete;
+    CInnermostDialog& operator=(const CInnermostDialog&) = delete;
+
+    // Throws when the slot cannot hold it; once it has, it holds every later value of the thread.
+    CDialogBase* Enter(CDialogBase* dialog) const
+    {
+        auto* const outer = static_cast<CDialogBase*>(TlsGetValue(m_dwSlot));
+        if (!TlsSetValue(m_dwSlot, dialog))
+            throw std::bad_alloc();
+        return outer;
+    }
+
+    void Leave(CDialogBase* outer) const noexcept { TlsSetValue(m_dwSlot, outer); }
+
+private:
+    DWORD m_dwSlot;
+};
+
+const CInnermostDialog g_innermostDialog;
 } // namespace
 
 // One run of a dialog, as a link in its thread's chain of running dialogs.
@@ -29,7 +55,7 @@ public:
         dialog.m_bUnwound = false;
         dialog.m_bThreadQuits = false;
         dialog.m_iEndCode = DIALOG_NOT_CREATED;
-        dialog.m_pOuter = std::exchange(t_innermostDialog, &dialog);
+        dialog.m_pOuter = g_innermostDialog.Enter(&dialog);
     }
 
     CRun(const CRun&) = delete;
@@ -42,7 +68,7 @@ public:
             HoldQuit(message.wParam);
         for (WPARAM code : m_heldQuits)
             PassOn(code);
-        t_innermostDialog = std::exchange(m_dialog.m_pOuter, nullptr);
+        g_innermostDialog.Leave(std::exchange(m_dialog.m_pOuter, nullptr));
     }
 
     void HoldQuit(WPARAM code)
