@@ -2,6 +2,7 @@
 
 #include "tests/e2e/monitoring_fixture.h"
 
+#include <functional>
 #include <winspool.h>
 
 namespace
@@ -149,6 +150,30 @@ TEST_F(Monitoring, FirstStatusChannelOfTheFixedOrderIsOpened)
     Start();
     EXPECT_EQ(EXPORTED(PrGetChannel)(&channel), 1);
     EXPECT_EQ(channel, 0u);
+}
+
+TEST_F(Monitoring, PrinterWithoutAChannelListGetsNoChannel)
+{
+    const std::function<void()> refusals[] = {
+        [&] { m_printer.Change([](auto& state) { state.channels.clear(); }); },
+        [] { library::Fail(Kx::GetAvailableChannel, -1); },
+    };
+    for (const auto& refuse : refusals)
+    {
+        sim::ResetPrinters();
+        ASSERT_EQ(Start(), 0);
+        refuse();
+        DWORD channel = 7;
+        EXPECT_EQ(EXPORTED(PrGetChannel)(&channel), 1);
+        EXPECT_EQ(channel, 0u);
+        EXPECT_TRUE(library::Calls(Kx::OpenChannel).empty());
+
+        library::Heal();
+        sim::ResetPrinters();
+        EXPECT_EQ(EXPORTED(PrGetChannel)(&channel), 0) << "a refused list is not kept";
+        EXPECT_EQ(channel, 0x10000005u);
+        End();
+    }
 }
 
 TEST_F(Monitoring, SecondChannelReplacesTheFirstOnlyOnceItIsOpen)
