@@ -77,6 +77,29 @@ TEST_F(SerialNumber, WithoutAUsableCopyTheReadersFailureStands)
     EXPECT_EQ(kind, 0xFF);
 }
 
+TEST_F(SerialNumber, ABusyAppletAnswerFallsBackToTheStatus)
+{
+    using namespace std::string_literals;
+    struct Case
+    {
+        const char* printer;
+        std::function<void(sim::PrinterState&)> change;
+        Answer expected;
+    } const cases[] = {
+        {"its serial is not valid", [](auto& state) { state.serialNumber = "not valid!"; }, {-61, "", 19, 0xFF}},
+        {"its status cannot be decoded", [](auto& state) { state.rawStatus = "nonsense"s; }, {-56, "", 19, 0xFF}},
+        // Last, as it fills the cache.
+        {"its status is good", [](auto&) {}, {10, "SI4A012345", 11, 1}},
+    };
+    for (const auto& [printer, change, expected] : cases)
+    {
+        sim::ResetPrinters();
+        m_printer.Change(change);
+        m_printer.Answer("cd", "@BDC PS\r\ncd:00:BUSY;\f");
+        EXPECT_EQ(Ask(Name(), 19), expected) << printer;
+    }
+}
+
 TEST_F(SerialNumber, ACacheThatCannotBeWrittenDoesNotChangeTheAnswer)
 {
     RemoveDriverFile(sim::USAGE_INFO_LIBRARY);
