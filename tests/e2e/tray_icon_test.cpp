@@ -189,6 +189,23 @@ TEST_F(TrayIcon, EitherDialogNeedsItsPrinterAndLibraryAndIsShownOnce)
         EXPECT_EQ(Show(dialog()).Result(), -1);
 }
 
+TEST_F(TrayIcon, EitherDialogNeedsThePrintersKey)
+{
+    using Dialog = int (*)(LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR);
+    const std::function<Dialog()> dialogs[] = {[] { return EXPORTED(PrEntryIconDlg); },
+                                               [] { return EXPORTED(PrPrintNotifyDlg); }};
+    for (const auto& dialog : dialogs)
+    {
+        m_dll.Reload();
+        // The printer is stored once per process, so its key is not made again.
+        EXPECT_EQ(
+            EXPORTED(PrSetRegDefaultValue)(m_sample.name, m_sample.driver, m_sample.port, m_sample.model, nullptr), 0);
+        ASSERT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, FIRST_TARGET), ERROR_SUCCESS);
+        EXPECT_EQ(Show(dialog()).Result(), -1);
+        EXPECT_FALSE(CRegistryKey(HKEY_CURRENT_USER, FIRST_TARGET).IsOpen());
+    }
+}
+
 TEST_F(TrayIcon, TheStatusWindowAsksForTheOfferWhileNothingStartsTheIcon)
 {
     test::InstallRecorder(sim::RUNNER_PROGRAM);
