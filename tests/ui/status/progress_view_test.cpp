@@ -162,6 +162,15 @@ TEST_F(ProgressView, SomeTipsAreThereOnlyWhileTheirConditionHolds)
     EXPECT_EQ(Text(IDC_TIP_TEXT), LoadResourceString(2300));
 }
 
+TEST_F(ProgressView, AtHomeANonGenuineCartridgeLeavesItsTipForGood)
+{
+    ChangeModel([](sim::ModelValues& model) { model.countryId = COUNTRY_DOMESTIC; });
+    ShowJob(job, {.logoResult = 0x01});
+    EXPECT_EQ(Text(IDC_TIP_TEXT), LoadResourceString(2305));
+    ShowJob(job, {});
+    EXPECT_EQ(NextTopics(5), (std::vector{101, 102, 103, 104, 200}));
+}
+
 TEST(TipNumber, IsHexadecimalOrDecimal)
 {
     const std::pair<const wchar_t*, int> cases[] = {{L"0x1F", 31}, {L"0X1f", 31},  {L"0x1g", 0}, {L"0x", 0},
