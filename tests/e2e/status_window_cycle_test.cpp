@@ -91,6 +91,33 @@ TEST_F(StatusCycle, WatchdogDropsAStatusThatIsNoLongerRead)
     EXPECT_EQ(HeadlineAfter(WM_RESULT_KXDEVICEID, -3), L"The printer's status cannot be read");
 }
 
+TEST_F(StatusCycle, WatchdogTellsOfTheMonitorsFailedCheckOnce)
+{
+    CRegistryKey(HKEY_LOCAL_MACHINE, L"Software\\KOLVE\\WMX3\\WMXCommon", OPEN_OR_CREATE_KEY)
+        .SetDWORD(L"ERR_OTHERS", 1);
+    ASSERT_TRUE(OpenReady());
+    // The status thread would report the same check itself.
+    sim::library::Hold(sim::Kx::GetStatus);
+    ASSERT_TRUE(test::WaitUntil([] {
+        const std::vector<sim::Call> reads = sim::library::Calls(sim::Kx::GetStatus);
+        return !reads.empty() && !reads.back().result;
+    }));
+    const UniqueHandle monitor(
+        CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4, L"K_WMXS_Sample Inkjet 400"));
+    PrinterKey().SetDWORD(L"ComStatus", 0);
+
+    m_window.Post(WM_UPDATESTATUS, BY_WATCHDOG);
+    const test::Window box = test::WaitForDialogWith(test::IDC_MESSAGE_BOX_TEXT);
+    ASSERT_TRUE(box.WaitForText(test::IDC_MESSAGE_BOX_TEXT, L"not installed completely"));
+    box.Close();
+    ASSERT_TRUE(box.WaitUntilGone());
+    EXPECT_TRUE(WaitForStatus(NO_ANSWER));
+
+    EXPECT_EQ(HeadlineAfter(WM_UPDATESTATUS, BY_WATCHDOG), L"The printer does not answer");
+    EXPECT_TRUE(m_window.IsEnabled()) << "no second message";
+    sim::library::Heal();
+}
+
 TEST_F(StatusCycle, GracePeriodHidesCommunicationErrorsUntilItsTimerOrAGoodRead)
 {
     test::SetProfileValue(m_sample.model, L"CommErrDisableTime", L"600000");
