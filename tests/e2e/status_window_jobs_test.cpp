@@ -104,6 +104,24 @@ TEST_F(StatusWindowJobs, OtherProcessesHandTheirRequestsOver)
         ASSERT_EQ(call.processId, GetCurrentProcessId());
 }
 
+TEST_F(StatusWindowJobs, UserWhoAsksAHiddenWindowGetsTheSimpleFormWhenChosen)
+{
+    PrinterKey().SetDWORD(L"EnableSimpleStatus", 1);
+    const sim::PrintJob job = sim::QueueJob({.document = L"Report"});
+    ASSERT_TRUE(OpenForJob(job));
+    ASSERT_TRUE(WaitForDocument(L"Report"));
+    ASSERT_FALSE(m_window.IsVisible());
+
+    EXPECT_EQ(StartViewElsewhere(WMX_VIEW_DETAIL), 0);
+    ASSERT_TRUE(test::WaitUntil([this] { return m_window.IsVisible(); }));
+    EXPECT_TRUE(test::WaitUntil([this] { return m_window.Item(IDC_SIMPLE_MAIN_BTN).IsVisible(); }));
+    EXPECT_FALSE(m_window.Item(IDC_INK_METER_FIRST).IsVisible());
+
+    ASSERT_TRUE(m_window.Click(IDC_SHOWDETAIL_BTN));
+    EXPECT_TRUE(test::WaitUntil([this] { return m_window.Item(IDC_INK_METER_FIRST).IsVisible(); }));
+    job.Finish();
+}
+
 TEST_F(StatusWindowJobs, NoRequestIsHandedOverWhileAPopUpStandsInForTheWindow)
 {
     const test::BlockingCall zoomCall([this] { return StartView(WMX_VIEW_ZOOM); });
