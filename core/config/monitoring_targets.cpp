@@ -28,21 +28,35 @@ struct TargetEntry
     CString name; // empty when it has none
 };
 
-// The entries that can be opened. Reading them all first lets the caller remove some without skipping others.
-std::vector<TargetEntry> ReadEntries(const CRegistryKey& list, LPCWSTR listPath)
+// Hands each entry that can be opened, with its name (empty when it has none), to `visit` until that answers true.
+template <class Visit>
+void VisitEntries(const CRegistryKey& list, Visit visit)
 {
-    std::vector<TargetEntry> entries;
     for (DWORD index = 0;; ++index)
     {
         const CString subkey = list.EnumKey(index);
         if (subkey.IsEmpty())
-            return entries;
-
+            return;
         const CRegistryKey entry(list.Get(), subkey);
-        if (entry.IsOpen())
-            entries.push_back({FormatString(L"%s\\%s", listPath, subkey),
-                               entry.GetString(TARGET_NAME_VALUE, L"", TARGET_NAME_MAX_BYTES)});
+        if (entry.IsOpen() && visit(subkey, entry.GetString(TARGET_NAME_VALUE, L"", TARGET_NAME_MAX_BYTES)))
+            return;
     }
+}
+
+CString EntryPath(LPCWSTR listPath, const CString& subkey)
+{
+    return FormatString(L"%s\\%s", listPath, subkey);
+}
+
+// The entries that can be opened. Reading them all first lets the caller remove some without skipping others.
+std::vector<TargetEntry> ReadEntries(const CRegistryKey& list, LPCWSTR listPath)
+{
+    std::vector<TargetEntry> entries;
+    VisitEntries(list, [&](const CString& subkey, const CString& name) {
+        entries.push_back({EntryPath(listPath, subkey), name});
+        return false;
+    });
+    return entries;
 }
 
 // An open that only the installer or the in-use mutex stands in the way of says nothing about the printer.
@@ -84,21 +98,18 @@ TargetResult GetTargetPrnKey(LPCWSTR name, bool network, CString& key)
         return TARGET_NOT_FOUND;
 
     // Every status poll looks its printer up, so the walk ends at the match.
-    for (DWORD index = 0;; ++index)
-    {
-        const CString subkey = list.EnumKey(index);
-        if (subkey.IsEmpty())
-            return TARGET_NOT_FOUND;
-        const CRegistryKey entry(list.Get(), subkey);
-        if (!entry.IsOpen() || lstrcmpiW(entry.GetString(TARGET_NAME_VALUE, L"", TARGET_NAME_MAX_BYTES), name) != 0)
-            continue;
-
-        const CString path = FormatString(L"%s\\%s", GetListPath(network), subkey);
-        if (path.GetLength() >= MAX_PATH)
-            return TARGET_NOT_FOUND;
-        key = path;
-        return TARGET_OK;
-    }
+    TargetResult result = TARGET_NOT_FOUND;
+    VisitEntries(list, [&](const CString& subkey, const CString& entryName) {
+        if (lstrcmpiW(entryName, name) != 0)
+            return false;
+        if (const CString path = EntryPath(GetListPath(network), subkey); path.GetLength() < MAX_PATH)
+        {
+            key = path;
+            result = TARGET_OK;
+        }
+        return true;
+    });
+    return result;
 }
 
 CString FindTargetKey(LPCWSTR printer, LPCWSTR port)
