@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/base/paths.h"
 #include "core/log/usage_counters.h"
 #include "tests/support/status_window_fixture.h"
 #include "ui/alerts/csic_resource_ids.h"
@@ -35,21 +34,16 @@ protected:
     }
 
     // Loads the library anew with its trace switched on.
-    void TraceFromNowOn()
-    {
-        std::filesystem::create_directories(TraceFile().parent_path());
-        CRegistryKey(HKEY_CURRENT_USER, L"Software\\KOLVE\\WMX3", OPEN_OR_CREATE_KEY).SetDWORD(L"log", 1);
-        m_dll.Reload();
-    }
+    void TraceFromNowOn() { m_traceFile = m_dll.ReloadTracing(); }
 
-    static std::wstring TraceText()
+    std::wstring TraceText() const
     {
-        const std::string bytes = ReadFileBytes(TraceFile());
+        const std::string bytes = ReadFileBytes(m_traceFile);
         return {reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t)};
     }
 
     // Each line is found after the one before. Gives where the last one was found.
-    static size_t ExpectTraceLines(std::initializer_list<LPCWSTR> lines, size_t from = 0)
+    size_t ExpectTraceLines(std::initializer_list<LPCWSTR> lines, size_t from = 0)
     {
         const std::wstring text = TraceText();
         for (const LPCWSTR line : lines)
@@ -67,10 +61,7 @@ protected:
     static CRegistryKey DebugKey(HKEY root) { return {root, L"Software\\Kolve\\WMX3\\Debug", OPEN_OR_CREATE_KEY}; }
 
 private:
-    static std::filesystem::path TraceFile()
-    {
-        return JoinPath(GetCommonAppDataFolder(), L"KOLVE\\WMX3\\WMX4.LOG").GetString();
-    }
+    std::filesystem::path m_traceFile;
 };
 
 } // namespace test

@@ -1,6 +1,4 @@
 #include "comm/transport/kxapi.h"
-#include "core/base/paths.h"
-#include "core/config/registry_key.h"
 #include "tests/e2e/device_fixture.h"
 
 #include <filesystem>
@@ -197,10 +195,7 @@ TEST_F(DirectCommand, ReplyIsTheLastValueOfACleanResponse)
 
 TEST_F(DirectCommand, CommunityStaysOutOfTheTrace)
 {
-    const std::filesystem::path log = JoinPath(GetCommonAppDataFolder(), L"KOLVE\\WMX3\\WMX4.LOG").GetString();
-    std::filesystem::create_directories(log.parent_path());
-    CRegistryKey(HKEY_CURRENT_USER, L"Software\\KOLVE\\WMX3", OPEN_OR_CREATE_KEY).SetDWORD(L"log", 1);
-    m_dll.Reload();
+    const std::filesystem::path log = m_dll.ReloadTracing();
     m_printer.Connect(sim::Connection::Network);
     EXPECT_EQ(Exchange(Name()).first, 0);
 

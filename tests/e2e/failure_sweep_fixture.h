@@ -5,7 +5,6 @@
 // held before the sweep.
 
 #include "comm/transport/kxapi.h"
-#include "sim/driver/usage_info_library.h"
 #include "sim/service/server_process.h"
 #include "sim/windows/shared_printer.h"
 #include "tests/bench/held_resources.h"
@@ -133,10 +132,7 @@ protected:
             if (close && call.result > 0)
                 close(*call.result);
         }
-        const auto take = GetExport<sim::TakeUsageInfoCallsFn*>(GetModuleHandleW(sim::USAGE_INFO_LIBRARY),
-                                                                sim::TAKE_USAGE_INFO_CALLS);
-        for (int time = 0; take && time < 2; ++time)
-            take();
+        ForgetUsageInfoCalls();
     }
 
     bool Monitor() const

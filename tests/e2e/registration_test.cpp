@@ -1,6 +1,5 @@
 // Loading the DLL, and what the first export that names a printer does for it.
 
-#include "core/base/paths.h"
 #include "core/config/registry_key.h"
 #include "tests/support/loaded_dll.h"
 
@@ -47,10 +46,7 @@ TEST_F(Registration, DriverWithoutResourcesIsRegisteredOnce)
 
 TEST_F(Registration, UnloadingFreesTheDriversLibrariesAndEndsTheTrace)
 {
-    const std::filesystem::path log = JoinPath(GetCommonAppDataFolder(), L"KOLVE\\WMX3\\WMX4.LOG").GetString();
-    std::filesystem::create_directories(log.parent_path());
-    CRegistryKey(HKEY_CURRENT_USER, L"Software\\KOLVE\\WMX3", OPEN_OR_CREATE_KEY).SetDWORD(L"log", 1);
-    m_dll.Reload();
+    const std::filesystem::path log = m_dll.ReloadTracing();
 
     NamePrinter();
     EXPORTED(GetPrinterTypeID)();

@@ -1,4 +1,3 @@
-#include "sim/driver/usage_info_library.h"
 #include "tests/bench/held_resources.h"
 #include "tests/e2e/pinned_libraries.h"
 #include "tests/support/status_window_fixture.h"
@@ -45,11 +44,7 @@ TEST_F(Reload, UseAndAWindowKeepNoMoreThanALoadThatCallsNothing)
                 EXPECT_TRUE(OpenReady());
                 EXPECT_EQ(Close(), WMX_VIEW_DONE);
                 m_call.reset();
-                const auto takeNotes = GetExport<sim::TakeUsageInfoCallsFn*>(GetModuleHandleW(sim::USAGE_INFO_LIBRARY),
-                                                                             sim::TAKE_USAGE_INFO_CALLS);
-                EXPECT_TRUE(takeNotes);
-                for (int time = 0; takeNotes && time < 2; ++time)
-                    takeNotes();
+                EXPECT_TRUE(ForgetUsageInfoCalls());
             }
             m_dll.Reload();
             EXPECT_EQ(pins.HeldByDll(), std::vector<std::wstring>{});

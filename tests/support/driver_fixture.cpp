@@ -1,7 +1,9 @@
 #include "tests/support/driver_fixture.h"
 
+#include "core/base/library_loader.h"
 #include "core/base/paths.h"
 #include "core/base/temp_data_file.h"
+#include "sim/driver/usage_info_library.h"
 #include "sim/jobs/job_control.h"
 #include "sim/printer/printer_control.h"
 
@@ -175,6 +177,18 @@ std::string ReadFileBytes(const std::wstring& path)
 {
     std::ifstream file(std::filesystem::path(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+bool ForgetUsageInfoCalls()
+{
+    const auto take =
+        GetExport<sim::TakeUsageInfoCallsFn*>(GetModuleHandleW(sim::USAGE_INFO_LIBRARY), sim::TAKE_USAGE_INFO_CALLS);
+    if (!take)
+        return false;
+    // The second call lets go of the text that the first one handed out.
+    take();
+    take();
+    return true;
 }
 
 } // namespace test

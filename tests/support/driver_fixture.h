@@ -61,4 +61,8 @@ std::vector<std::wstring> ListParamFiles();
 // Empty when the file cannot be read.
 std::string ReadFileBytes(const std::wstring& path);
 
+// The usage-information stand-in notes every call that it serves until it is asked for them, so a count of what a
+// process holds, which keeps the library loaded, drops the notes first. False when the library is not loaded.
+bool ForgetUsageInfoCalls();
+
 } // namespace test

@@ -1,5 +1,8 @@
 #include "tests/support/loaded_dll.h"
 
+#include "core/base/paths.h"
+#include "core/config/registry_key.h"
+
 namespace test
 {
 
@@ -24,6 +27,15 @@ void LoadedDll::Reload()
 {
     Unload();
     Load();
+}
+
+std::filesystem::path LoadedDll::ReloadTracing()
+{
+    const std::filesystem::path log = JoinPath(GetCommonAppDataFolder(), L"KOLVE\\WMX3\\WMX4.LOG").GetString();
+    std::filesystem::create_directories(log.parent_path());
+    CRegistryKey(HKEY_CURRENT_USER, L"Software\\KOLVE\\WMX3", OPEN_OR_CREATE_KEY).SetDWORD(L"log", 1);
+    Reload();
+    return log;
 }
 
 } // namespace test

@@ -3,6 +3,7 @@
 #include "core/base/library_loader.h"
 #include "tests/support/driver_fixture.h"
 
+#include <filesystem>
 #include <k_rn73w2.h>
 #include <optional>
 #include <stdexcept>
@@ -28,6 +29,9 @@ public:
 
     // For what the DLL reads only when it is loaded, or once per process.
     void Reload();
+
+    // Switches the trace on, which the DLL reads when it is loaded, loads it anew and gives the trace file.
+    std::filesystem::path ReloadTracing();
 
     HMODULE Module() const { return m_hModule.get(); }
 
