@@ -5,7 +5,6 @@
 #include "comm/transport/snmp_command.h"
 #include "core/config/monitoring_targets.h"
 #include "sim/driver/driver_folder.h"
-#include "sim/driver/usage_info_library.h"
 #include "tests/bench/held_resources.h"
 #include "tests/e2e/monitoring_fixture.h"
 #include "tests/support/status_window_fixture.h"
@@ -26,19 +25,25 @@ double MillisecondsOf(Work work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// One batch of `repeats` calls, by the call.
+template <typename Work>
+double MicrosecondsPerCall(int repeats, const Work& work)
+{
+    return MillisecondsOf([&] {
+               for (int i = 0; i < repeats; ++i)
+                   work();
+           }) *
+           1000 / repeats;
+}
+
 // The fastest of several batches is the one that the rest of the machine disturbed least.
 template <typename Work>
-double MicrosecondsEach(int repeats, Work work)
+double MicrosecondsEach(int repeats, const Work& work)
 {
     double best = 1e9;
     for (int batch = 0; batch < 7; ++batch)
-    {
-        best = std::min(best, MillisecondsOf([&] {
-                            for (int i = 0; i < repeats; ++i)
-                                work();
-                        }));
-    }
-    return 1000 * best / repeats;
+        best = std::min(best, MicrosecondsPerCall(repeats, work));
+    return best;
 }
 
 double Median(std::vector<double> values)
@@ -113,20 +118,6 @@ std::vector<UniqueModule> KeepStandInsLoaded()
     return libraries;
 }
 
-// The usage-information stand-in notes every call until it is asked for them; kept loaded, its note would grow.
-void ForgetUsageInfoCalls(const std::vector<UniqueModule>& standIns)
-{
-    for (const UniqueModule& library : standIns)
-    {
-        if (const auto take = GetExport<sim::TakeUsageInfoCallsFn*>(library.get(), sim::TAKE_USAGE_INFO_CALLS))
-        {
-            // The second call lets go of the text that the first one handed out.
-            take();
-            take();
-        }
-    }
-}
-
 TEST(HeldResourcesCount, SeesAPlantedLeak)
 {
     // The first brush makes the graphics system start.
@@ -156,20 +147,13 @@ TEST_F(Polling, AgainstItsBareCalls)
 
     // Short batches of the two alternate, and each pair gives a ratio: a busy moment of the machine meets both halves
     // of a pair alike. The median ratio and the fastest batches are printed.
+    constexpr int BATCH = 50;
     const std::wstring driverFolder = sim::DriverFolder();
     std::vector<double> polls, bares, ratios;
     for (int round = 0; round < 41; ++round)
     {
-        polls.push_back(MillisecondsOf([] {
-                            for (int i = 0; i < 50; ++i)
-                                GetStatus();
-                        }) *
-                        20);
-        bares.push_back(MillisecondsOf([&] {
-                            for (int i = 0; i < 50; ++i)
-                                ReplayPoll(getStatus, handle, driverFolder);
-                        }) *
-                        20);
+        polls.push_back(MicrosecondsPerCall(BATCH, [] { GetStatus(); }));
+        bares.push_back(MicrosecondsPerCall(BATCH, [&] { ReplayPoll(getStatus, handle, driverFolder); }));
         ratios.push_back(polls.back() / bares.back());
     }
     const double poll = std::ranges::min(polls), bare = std::ranges::min(bares);
@@ -253,7 +237,7 @@ TEST_F(StatusWindow, Opening)
         opening.push_back(MillisecondsOf([&] { ASSERT_TRUE(OpenReady()); }));
         ASSERT_TRUE(Close());
         m_call.reset();
-        ForgetUsageInfoCalls(standIns);
+        ForgetUsageInfoCalls();
     }
     std::cout << "> growth in 50 openings: " << HeldResources::Now() - before << std::endl;
 
