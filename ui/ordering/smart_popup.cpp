@@ -18,7 +18,7 @@ namespace
 {
 using IoIcInfos = std::array<IoIcInfo, MAX_INKS>;
 
-// The lowest level of no ink at all.
+// The lowest level when no ink has one.
 constexpr DWORD NO_LEVEL = 0xFFFFFFFF;
 
 // The entries point into the survey.
