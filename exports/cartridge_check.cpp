@@ -2,12 +2,12 @@
 
 #include "comm/cartridges/csic_ii_status_check.h"
 #include "comm/transport/model_check.h"
-#include "core/config/app.h"
-#include "core/config/driver_paths.h"
-#include "core/config/model_info.h"
-#include "core/config/printer_identity.h"
-#include "core/config/resource_modules.h"
-#include "core/config/usage_info_library.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
+#include "core/app/resource_modules.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/printer_identity.h"
+#include "core/driver/usage_info_library.h"
 #include "exports/boundary.h"
 #include "ui/alerts/pemblo_wait_dlg.h"
 

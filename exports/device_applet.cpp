@@ -1,7 +1,7 @@
 // The exports that read the printer's applet information.
 
 #include "comm/direct/applet_info.h"
-#include "core/config/model_info.h"
+#include "core/app/model_info.h"
 #include "core/log/trace.h"
 #include "exports/boundary.h"
 

@@ -3,8 +3,8 @@
 #include "comm/direct/firmware_reply.h"
 #include "comm/direct/get_printer_model_id.h"
 #include "comm/transport/device_command.h"
-#include "core/config/language_module.h"
-#include "core/config/printer_identity.h"
+#include "core/driver/language_module.h"
+#include "core/driver/printer_identity.h"
 #include "exports/boundary.h"
 
 #include <k_rn73w2.h>

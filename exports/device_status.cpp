@@ -2,9 +2,9 @@
 
 #include "comm/direct/cartridge_verdict.h"
 #include "comm/direct/status_queue.h"
+#include "core/app/model_info.h"
 #include "core/base/thread.h"
-#include "core/config/model_info.h"
-#include "core/config/printer_handle.h"
+#include "core/printer/printer_handle.h"
 #include "exports/boundary.h"
 #include "exports/global_block.h"
 

@@ -1,4 +1,4 @@
-#include "core/config/app.h"
+#include "core/app/app.h"
 
 #include <windows.h>
 

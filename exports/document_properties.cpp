@@ -1,7 +1,7 @@
 #include <k_rn73w2.h>
 
 #include "core/base/object_names.h"
-#include "core/config/usage_info_library.h"
+#include "core/driver/usage_info_library.h"
 #include "core/log/trace.h"
 #include "exports/boundary.h"
 #include "ui/preferences/document_properties.h"

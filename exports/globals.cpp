@@ -2,8 +2,8 @@
 // it is built and destroyed.
 
 #include "comm/transport/kx_api_base.h"
-#include "core/config/app.h"
-#include "core/config/usage_info_library.h"
+#include "core/app/app.h"
+#include "core/driver/usage_info_library.h"
 
 CCritSecLock G_KxapiSection;
 CSharedString G_csCommonKey;

@@ -1,14 +1,14 @@
 #include <k_rn73w2.h>
 
+#include "core/app/monitoring_targets.h"
 #include "core/base/object_names.h"
 #include "core/config/calling_program.h"
-#include "core/config/driver_paths.h"
-#include "core/config/friendly_name.h"
-#include "core/config/monitoring_targets.h"
-#include "core/config/spooler_info.h"
 #include "core/config/tray_registration.h"
-#include "core/config/usage_info_library.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/usage_info_library.h"
 #include "core/log/trace.h"
+#include "core/printer/friendly_name.h"
+#include "core/printer/spooler_info.h"
 #include "exports/boundary.h"
 
 namespace

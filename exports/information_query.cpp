@@ -1,10 +1,10 @@
 #include "exports/information_query.h"
 
-#include "core/config/app.h"
-#include "core/config/driver_paths.h"
-#include "core/config/ini_file.h"
-#include "core/config/model_info.h"
-#include "core/config/printer_identity.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/ini_file.h"
+#include "core/driver/printer_identity.h"
 #include "exports/boundary.h"
 
 static_assert(MODEL_INFO_OK == WMX_INFO_OK && MODEL_INFO_NO_MEMORY == WMX_INFO_NO_MODEL_DATA &&

@@ -2,8 +2,8 @@
 
 // What the information exports share. Results are the WMX_INFO_ codes of the public header.
 
-#include "core/config/base_info.h"
-#include "core/config/model_api.h"
+#include "core/app/base_info.h"
+#include "core/driver/model_api.h"
 #include "core/log/trace.h"
 
 #include <k_rn73w2.h>

@@ -1,6 +1,6 @@
 #include <k_rn73w2.h>
 
-#include "core/config/model_info.h"
+#include "core/app/model_info.h"
 #include "exports/boundary.h"
 
 int WMXAPI GetPrinterTypeID()

@@ -2,9 +2,9 @@
 
 #include "comm/status/status_info.h"
 #include "comm/transport/kx_api.h"
-#include "core/config/app.h"
+#include "core/app/app.h"
+#include "core/app/monitor_buffer.h"
 #include "core/config/com_status.h"
-#include "core/config/monitor_buffer.h"
 #include "core/config/notify_settings.h"
 #include "core/log/trace.h"
 #include "exports/boundary.h"

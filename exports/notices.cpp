@@ -1,12 +1,12 @@
 #include <k_rn73w2.h>
 
-#include "core/config/app.h"
-#include "core/config/current_user_key.h"
+#include "core/app/app.h"
+#include "core/app/current_user_key.h"
+#include "core/app/resource_modules.h"
+#include "core/app/usage_counters.h"
 #include "core/config/notify_settings.h"
-#include "core/config/resource_modules.h"
 #include "core/config/startup_entry.h"
 #include "core/log/trace.h"
-#include "core/log/usage_counters.h"
 #include "exports/boundary.h"
 #include "ui/status/entry_icon_dlg.h"
 #include "ui/status/print_notify_dlg.h"

@@ -2,7 +2,7 @@
 
 #include "core/base/scope_exit.h"
 #include "core/config/calling_program.h"
-#include "core/config/usage_info_library.h"
+#include "core/driver/usage_info_library.h"
 #include "core/log/trace.h"
 #include "exports/boundary.h"
 #include "ui/ordering/buy_ink_message.h"

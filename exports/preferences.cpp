@@ -1,4 +1,4 @@
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "core/config/disable_wmx_func.h"
 #include "core/log/trace.h"
 #include "exports/boundary.h"

@@ -1,11 +1,11 @@
 // The exports that give the printer's serial number.
 
 #include "comm/direct/fy08_printer.h"
-#include "core/config/app.h"
-#include "core/config/driver_library_api.h"
-#include "core/config/model_info.h"
-#include "core/config/printer_identity.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 #include "core/config/serial_cache.h"
+#include "core/driver/driver_library_api.h"
+#include "core/driver/printer_identity.h"
 #include "core/log/trace.h"
 #include "exports/boundary.h"
 

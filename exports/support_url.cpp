@@ -1,7 +1,7 @@
 // The exports that give web addresses.
 
 #include "comm/direct/support_address.h"
-#include "core/config/printer_identity.h"
+#include "core/driver/printer_identity.h"
 #include "core/log/trace.h"
 #include "exports/boundary.h"
 

@@ -2,9 +2,9 @@
 
 #include "comm/agent/sagent_control.h"
 #include "comm/transport/kx_library.h"
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
 #include "core/log/append_log.h"
 
 namespace

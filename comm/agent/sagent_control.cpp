@@ -1,9 +1,9 @@
 #include "comm/agent/sagent_control.h"
 
 #include "core/base/library_loader.h"
-#include "core/config/driver_paths.h"
-#include "core/config/ini_file.h"
-#include "core/config/printer_identity.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/ini_file.h"
+#include "core/driver/printer_identity.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 
 #include "comm/cartridges/resource_ids.h"
 #include "comm/transport/command_channel.h"
-#include "core/config/app.h"
-#include "core/config/ini_file.h"
+#include "core/app/app.h"
 #include "core/config/ink_info.h"
+#include "core/driver/ini_file.h"
 #include "core/log/trace.h"
 
 #include <cstdlib>

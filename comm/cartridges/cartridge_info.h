@@ -4,7 +4,7 @@
 
 #include "comm/cartridges/cartridge_reply.h"
 #include "core/base/string.h"
-#include "core/config/model_api.h"
+#include "core/driver/model_api.h"
 
 #include <array>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "comm/status/logo_flags.h"
 #include "comm/transport/device_command.h"
+#include "core/app/model_info.h"
 #include "core/base/window_messages.h"
-#include "core/config/model_info.h"
 
 namespace
 {

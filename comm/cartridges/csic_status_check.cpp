@@ -2,10 +2,10 @@
 
 #include "comm/status/logo_flags.h"
 #include "comm/status/status_info.h"
+#include "core/app/app.h"
+#include "core/app/current_user_key.h"
+#include "core/app/model_info.h"
 #include "core/base/window_messages.h"
-#include "core/config/app.h"
-#include "core/config/current_user_key.h"
-#include "core/config/model_info.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include "comm/direct/get_printer_model_id.h"
 #include "comm/transport/device_command.h"
-#include "core/config/monitoring_targets.h"
-#include "core/config/registry_key.h"
+#include "core/app/monitoring_targets.h"
+#include "core/base/registry_key.h"
 
 #include <k_rn73w2.h>
 

@@ -2,10 +2,10 @@
 
 #include "comm/cartridges/csic_ii_status_check.h"
 #include "comm/status/logo_flags.h"
+#include "core/app/model_info.h"
 #include "core/config/csic_settings.h"
-#include "core/config/driver_paths.h"
-#include "core/config/model_info.h"
-#include "core/config/printer_identity.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/printer_identity.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include "comm/direct/get_printer_model_id.h"
 #include "comm/status/status_info.h"
 #include "comm/transport/device_command.h"
+#include "core/app/app.h"
 #include "core/base/thread.h"
-#include "core/config/app.h"
 
 #include <k_rn73w2.h>
 

@@ -3,13 +3,13 @@
 #include "comm/direct/os_class.h"
 #include "comm/transport/device_id.h"
 #include "comm/transport/kx_api_channel.h"
+#include "core/app/model_info.h"
 #include "core/base/library_loader.h"
 #include "core/base/scope_exit.h"
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
-#include "core/config/model_info.h"
-#include "core/config/printer_handle.h"
-#include "core/config/printer_identity.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/printer_identity.h"
+#include "core/printer/printer_handle.h"
 
 #include <k_rn73w2.h>
 

@@ -2,13 +2,13 @@
 
 #include "comm/direct/get_printer_status.h"
 #include "comm/status/status_info.h"
-#include "core/config/app.h"
-#include "core/config/language_module.h"
-#include "core/config/model_info.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
+#include "core/app/resource_modules.h"
 #include "core/config/ordering_settings.h"
-#include "core/config/resource_modules.h"
 #include "core/config/support_keys.h"
-#include "core/config/url_redirect.h"
+#include "core/driver/language_module.h"
+#include "core/driver/url_redirect.h"
 
 #include <k_rn73w2.h>
 

@@ -4,7 +4,7 @@
 // redirect module. The two categories that report the ink levels block while the printer is asked.
 
 #include "core/base/string.h"
-#include "core/config/url_redirect_api.h"
+#include "core/driver/url_redirect_api.h"
 
 struct SupportAddressRequest
 {

@@ -1,8 +1,8 @@
 #include "comm/direct/wrong_printer.h"
 
 #include "comm/direct/get_printer_status.h"
-#include "core/config/spooler_info.h"
 #include "core/log/trace.h"
+#include "core/printer/spooler_info.h"
 
 namespace
 {

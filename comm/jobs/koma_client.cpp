@@ -4,7 +4,7 @@
 #include "core/base/library_loader.h"
 #include "core/base/os_version.h"
 #include "core/base/paths.h"
-#include "core/config/printer_handle.h"
+#include "core/printer/printer_handle.h"
 #include "koma_rpc_client.h"
 
 #include <algorithm>

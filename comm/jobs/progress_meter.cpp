@@ -1,13 +1,13 @@
 #include "comm/jobs/progress_meter.h"
 
-#include "core/config/app.h"
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
-#include "core/config/ini_file.h"
-#include "core/config/printer_handle.h"
-#include "core/config/printer_identity.h"
-#include "core/config/registry_key.h"
+#include "core/app/app.h"
+#include "core/base/registry_key.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/ini_file.h"
+#include "core/driver/printer_identity.h"
 #include "core/log/trace.h"
+#include "core/printer/printer_handle.h"
 
 #include <utility>
 

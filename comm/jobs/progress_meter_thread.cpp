@@ -1,7 +1,7 @@
 #include "comm/jobs/progress_meter.h"
 
+#include "core/app/model_info.h"
 #include "core/base/window_messages.h"
-#include "core/config/model_info.h"
 #include "core/log/trace.h"
 
 namespace

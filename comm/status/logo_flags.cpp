@@ -1,6 +1,6 @@
 #include "comm/status/logo_flags.h"
 
-#include "core/config/model_info.h"
+#include "core/app/model_info.h"
 #include "core/log/trace.h"
 
 #include <climits>

@@ -1,9 +1,9 @@
 #include "comm/status/printer_status.h"
 
 #include "comm/status/logo_flags.h"
-#include "core/config/model_info.h"
-#include "core/config/printer_handle.h"
+#include "core/app/model_info.h"
 #include "core/log/trace.h"
+#include "core/printer/printer_handle.h"
 
 namespace
 {

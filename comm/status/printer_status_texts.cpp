@@ -2,10 +2,10 @@
 
 #include "comm/status/paper_texts.h"
 #include "comm/status/placeholders.h"
-#include "core/config/app.h"
-#include "core/config/driver_info_modules.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 #include "core/config/ink_info.h"
-#include "core/config/model_info.h"
+#include "core/driver/driver_info_modules.h"
 #include "core/log/trace.h"
 
 namespace

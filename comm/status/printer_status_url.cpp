@@ -1,11 +1,11 @@
 #include "comm/status/printer_status.h"
 
 #include "comm/status/placeholders.h"
-#include "core/config/app.h"
-#include "core/config/ini_file.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 #include "core/config/ink_status_query.h"
-#include "core/config/model_info.h"
 #include "core/config/nation.h"
+#include "core/driver/ini_file.h"
 #include "core/log/trace.h"
 
 namespace

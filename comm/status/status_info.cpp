@@ -3,10 +3,10 @@
 #include "comm/status/status_lookup.h"
 #include "comm/status/status_reply.h"
 #include "comm/transport/kxapi.h"
-#include "core/config/app.h"
-#include "core/config/model_info.h"
-#include "core/config/printer_handle.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 #include "core/log/trace.h"
+#include "core/printer/printer_handle.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "comm/status/status_info.h"
 
-#include "core/config/printer_handle.h"
 #include "core/log/trace.h"
+#include "core/printer/printer_handle.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
 #include "comm/status/status_info.h"
 
 #include "comm/transport/kx_api_channel.h"
+#include "core/app/app.h"
 #include "core/base/library_loader.h"
-#include "core/config/app.h"
-#include "core/config/profile_language.h"
-#include "core/config/utility_api.h"
+#include "core/driver/profile_language.h"
+#include "core/driver/utility_api.h"
 #include "core/log/trace.h"
 
 namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/model_api.h"
+#include "core/driver/model_api.h"
 
 #include <array>
 #include <cstdint>

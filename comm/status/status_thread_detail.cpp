@@ -2,12 +2,12 @@
 
 #include "comm/transport/device_id.h"
 #include "comm/transport/kxapi_section_lock.h"
+#include "core/app/monitoring_targets.h"
 #include "core/base/handles.h"
 #include "core/base/object_names.h"
+#include "core/base/registry_key.h"
 #include "core/base/window_messages.h"
 #include "core/config/com_status.h"
-#include "core/config/monitoring_targets.h"
-#include "core/config/registry_key.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "comm/transport/command_channel.h"
 
 #include "comm/transport/device_command.h"
+#include "core/app/model_info.h"
 #include "core/base/window_messages.h"
-#include "core/config/model_info.h"
 
 #include <utility>
 

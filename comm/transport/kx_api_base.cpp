@@ -1,9 +1,9 @@
 #include "comm/transport/kx_api_base.h"
 
+#include "core/app/app.h"
 #include "core/base/library_loader.h"
-#include "core/config/app.h"
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
 
 namespace
 {

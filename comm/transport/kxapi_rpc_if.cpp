@@ -2,8 +2,8 @@
 
 #include "core/base/fault_guard.h"
 #include "core/base/paths.h"
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
 #include "core/log/append_log.h"
 
 #include "kxapi_rpc_client.h"

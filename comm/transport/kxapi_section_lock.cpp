@@ -1,6 +1,6 @@
 #include "comm/transport/kxapi_section_lock.h"
 
-#include "core/config/app.h"
+#include "core/app/app.h"
 
 CKxapiSectionLock::CKxapiSectionLock(const CTraceScope& trace, LPCWSTR holder) : m_trace(trace), m_pszHolder(holder)
 {

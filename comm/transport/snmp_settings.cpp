@@ -1,9 +1,9 @@
 #include "comm/transport/snmp_settings.h"
 
-#include "core/config/app.h"
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
-#include "core/config/printer_identity.h"
+#include "core/app/app.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/printer_identity.h"
 
 SnmpSettings ReadSnmpSettings(LPCWSTR printerName)
 {

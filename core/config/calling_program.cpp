@@ -2,11 +2,11 @@
 
 #include "core/base/paths.h"
 #include "core/base/program_starter.h"
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
-#include "core/config/printer_identity.h"
-#include "core/config/spooler_info.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/printer_identity.h"
 #include "core/log/trace.h"
+#include "core/printer/spooler_info.h"
 
 namespace
 {

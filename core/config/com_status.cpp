@@ -1,7 +1,7 @@
 #include "core/config/com_status.h"
 
-#include "core/config/monitoring_targets.h"
-#include "core/config/registry_key.h"
+#include "core/app/monitoring_targets.h"
+#include "core/base/registry_key.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/base/bytes.h"
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 
 #include <windows.h>
 

@@ -1,11 +1,11 @@
 #include "core/config/csic_settings.h"
 
-#include "core/config/app.h"
-#include "core/config/driver_paths.h"
-#include "core/config/ini_file.h"
-#include "core/config/language_module.h"
-#include "core/config/profile_language.h"
-#include "core/config/url_redirect.h"
+#include "core/app/app.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/ini_file.h"
+#include "core/driver/language_module.h"
+#include "core/driver/profile_language.h"
+#include "core/driver/url_redirect.h"
 
 bool JudgesCartridgesItself()
 {

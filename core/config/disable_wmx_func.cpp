@@ -1,10 +1,10 @@
 #include "core/config/disable_wmx_func.h"
 
-#include "core/config/monitoring_targets.h"
+#include "core/app/monitoring_targets.h"
+#include "core/base/registry_key.h"
 #include "core/config/notify_settings.h"
 #include "core/config/ordering_settings.h"
-#include "core/config/printer_handle.h"
-#include "core/config/registry_key.h"
+#include "core/printer/printer_handle.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/function_switches.h"
+#include "core/driver/function_switches.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "core/config/htm_path_info.h"
 
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 
 void CHtmPathInfo::SetHtmPath(LPCWSTR path)
 {

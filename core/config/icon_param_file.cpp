@@ -1,8 +1,8 @@
 #include "core/config/icon_param_file.h"
 
 #include "core/base/paths.h"
+#include "core/base/registry_key.h"
 #include "core/base/temp_data_file.h"
-#include "core/config/registry_key.h"
 #include "core/log/trace.h"
 
 namespace

@@ -1,11 +1,11 @@
 #include "core/config/ink_info.h"
 
-#include "core/config/app.h"
-#include "core/config/ini_file.h"
-#include "core/config/language_module.h"
-#include "core/config/model_info.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 #include "core/config/ordering_settings.h"
-#include "core/config/printer_identity.h"
+#include "core/driver/ini_file.h"
+#include "core/driver/language_module.h"
+#include "core/driver/printer_identity.h"
 #include "core/log/trace.h"
 
 #include <ranges>

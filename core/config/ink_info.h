@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/base/string.h"
-#include "core/config/model_api.h"
+#include "core/driver/model_api.h"
 
 #include <windows.h>
 #include <array>

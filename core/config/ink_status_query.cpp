@@ -1,9 +1,9 @@
 #include "core/config/ink_status_query.h"
 
-#include "core/config/app.h"
-#include "core/config/ini_file.h"
-#include "core/config/model_info.h"
-#include "core/config/resource_ids.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
+#include "core/driver/ini_file.h"
+#include "core/driver/resource_ids.h"
 #include "core/log/trace.h"
 
 namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/config/registry_key.h"
-#include "core/config/usage_info_library.h"
+#include "core/base/registry_key.h"
+#include "core/driver/usage_info_library.h"
 
 #include <memory>
 

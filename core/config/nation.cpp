@@ -1,6 +1,6 @@
 #include "core/config/nation.h"
 
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 
 #include <cstdlib>
 

@@ -1,11 +1,11 @@
 #include "core/config/notify_settings.h"
 
-#include "core/config/app.h"
-#include "core/config/ini_file.h"
-#include "core/config/model_info.h"
-#include "core/config/monitoring_targets.h"
-#include "core/config/registry_key.h"
-#include "core/config/resource_ids.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
+#include "core/app/monitoring_targets.h"
+#include "core/base/registry_key.h"
+#include "core/driver/ini_file.h"
+#include "core/driver/resource_ids.h"
 #include "core/log/trace.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // How often a printer is asked for its status, and how the user wants to be told of it.
 #pragma once
 
+#include "core/base/registry_key.h"
 #include "core/base/string.h"
-#include "core/config/registry_key.h"
 
 #include <windows.h>
 

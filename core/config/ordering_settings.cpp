@@ -1,12 +1,12 @@
 #include "core/config/ordering_settings.h"
 
+#include "core/app/app.h"
 #include "core/base/paths.h"
-#include "core/config/app.h"
-#include "core/config/ini_file.h"
 #include "core/config/koaudf_registry_key.h"
-#include "core/config/printer_identity.h"
 #include "core/config/promotion_state.h"
-#include "core/config/url_redirect.h"
+#include "core/driver/ini_file.h"
+#include "core/driver/printer_identity.h"
+#include "core/driver/url_redirect.h"
 #include "core/log/trace.h"
 
 namespace

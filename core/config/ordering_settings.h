@@ -1,8 +1,8 @@
 // The settings behind ordering consumables and promoting the shop.
 #pragma once
 
+#include "core/base/registry_key.h"
 #include "core/base/string.h"
-#include "core/config/registry_key.h"
 
 #include <windows.h>
 

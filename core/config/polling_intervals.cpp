@@ -1,10 +1,10 @@
 #include "core/config/polling_intervals.h"
 
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
+#include "core/base/registry_key.h"
 #include "core/config/notify_settings.h"
-#include "core/config/registry_key.h"
-#include "core/config/resource_ids.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/resource_ids.h"
 
 std::atomic<int> TIMERDEF = 0;
 

@@ -1,7 +1,7 @@
 #include "core/config/promotion_state.h"
 
+#include "core/app/monitoring_targets.h"
 #include "core/config/koaudf_registry_key.h"
-#include "core/config/monitoring_targets.h"
 #include "core/config/ordering_settings.h"
 #include "core/log/trace.h"
 

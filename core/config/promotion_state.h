@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 
 class CTraceScope;
 

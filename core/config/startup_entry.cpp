@@ -1,12 +1,12 @@
 #include "core/config/startup_entry.h"
 
+#include "core/app/monitoring_targets.h"
 #include "core/base/launch_param_file.h"
 #include "core/base/program_starter.h"
+#include "core/base/registry_key.h"
 #include "core/base/temp_data_file.h"
-#include "core/config/driver_paths.h"
 #include "core/config/icon_param_file.h"
-#include "core/config/monitoring_targets.h"
-#include "core/config/registry_key.h"
+#include "core/driver/driver_paths.h"
 
 namespace
 {

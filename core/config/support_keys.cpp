@@ -1,8 +1,8 @@
 #include "core/config/support_keys.h"
 
-#include "core/config/driver_paths.h"
-#include "core/config/language_module.h"
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/language_module.h"
 
 namespace
 {

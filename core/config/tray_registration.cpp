@@ -1,16 +1,16 @@
 #include "core/config/tray_registration.h"
 
+#include "core/app/monitoring_targets.h"
 #include "core/base/library_loader.h"
 #include "core/base/temp_data_file.h"
 #include "core/config/calling_program.h"
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
 #include "core/config/icon_param_file.h"
 #include "core/config/koaudf_registry_key.h"
-#include "core/config/monitoring_targets.h"
 #include "core/config/notify_settings.h"
 #include "core/config/ordering_settings.h"
 #include "core/config/startup_entry.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
 #include "core/log/trace.h"
 
 namespace

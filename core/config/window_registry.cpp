@@ -1,8 +1,8 @@
 #include "core/config/window_registry.h"
 
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
-#include "core/config/printer_identity.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/printer_identity.h"
 #include "core/log/append_log.h"
 
 #include <cstddef>

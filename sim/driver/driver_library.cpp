@@ -3,7 +3,7 @@
 // arguments in LastDefaults; CachedSerial or PrinterSerial replace the DLL's answer to PrGetSerialID2.
 
 #include "core/base/library_loader.h"
-#include "core/config/driver_library_api.h"
+#include "core/driver/driver_library_api.h"
 #include "sim/driver/modules/module_support.h"
 #include "sim/driver/sample_driver.h"
 

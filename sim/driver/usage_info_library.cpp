@@ -2,7 +2,7 @@
 
 #include "sim/driver/usage_info_library.h"
 
-#include "core/config/usage_info_api.h"
+#include "core/driver/usage_info_api.h"
 
 #include <mutex>
 #include <string>

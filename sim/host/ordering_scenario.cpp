@@ -1,4 +1,4 @@
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 #include "sim/driver/driver_folder.h"
 #include "sim/host/scenarios.h"
 #include "sim/host/story.h"

@@ -3,7 +3,7 @@
 #include "comm/status/status_reply.h"
 #include "comm/transport/kxapi.h"
 #include "comm/transport/snmp_command.h"
-#include "core/config/monitoring_targets.h"
+#include "core/app/monitoring_targets.h"
 #include "sim/driver/driver_folder.h"
 #include "tests/bench/held_resources.h"
 #include "tests/e2e/monitoring_fixture.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/log/usage_counters.h"
+#include "core/app/usage_counters.h"
 #include "tests/support/status_window_fixture.h"
 #include "ui/alerts/csic_resource_ids.h"
 

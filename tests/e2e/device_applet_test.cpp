@@ -1,5 +1,5 @@
-#include "core/config/monitoring_targets.h"
-#include "core/config/registry_key.h"
+#include "core/app/monitoring_targets.h"
+#include "core/base/registry_key.h"
 #include "tests/e2e/device_fixture.h"
 
 namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 #include "sim/printer/printer_control.h"
 #include "tests/support/loaded_dll.h"
 

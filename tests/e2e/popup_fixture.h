@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/config/monitoring_targets.h"
-#include "core/config/registry_key.h"
+#include "core/app/monitoring_targets.h"
+#include "core/base/registry_key.h"
 #include "sim/driver/modules/usage_file.h"
 #include "tests/support/loaded_dll.h"
 #include "tests/support/window_driver.h"

@@ -1,5 +1,5 @@
 #include "core/base/window_functions.h"
-#include "core/config/printer_handle.h"
+#include "core/printer/printer_handle.h"
 #include "tests/e2e/popup_fixture.h"
 #include "ui/ordering/popup_resource_ids.h"
 #include "ui/preferences/resource_ids.h"

@@ -1,6 +1,6 @@
 // Loading the DLL, and what the first export that names a printer does for it.
 
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 #include "tests/support/loaded_dll.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 #include "sim/driver/modules/usage_file.h"
 #include "tests/e2e/device_fixture.h"
 #include "tests/support/status_window_fixture.h"

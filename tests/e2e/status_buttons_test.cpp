@@ -1,6 +1,6 @@
 // The status window's buttons for pages, help and other windows.
 
-#include "core/config/printer_handle.h"
+#include "core/printer/printer_handle.h"
 #include "sim/driver/ordering/ordering_control.h"
 #include "sim/help/help_recorder.h"
 #include "tests/e2e/status_buttons_fixture.h"

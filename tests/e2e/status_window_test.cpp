@@ -1,6 +1,6 @@
 // The forms of the status window, its place, and the calls that open none.
 
-#include "core/config/printer_handle.h"
+#include "core/printer/printer_handle.h"
 #include "sim/driver/model/model_change.h"
 #include "sim/driver/start_view.h"
 #include "tests/support/status_window_fixture.h"

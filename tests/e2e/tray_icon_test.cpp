@@ -2,7 +2,7 @@
 
 #include "core/base/object_names.h"
 #include "core/base/paths.h"
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 #include "sim/driver/modules/usage_file.h"
 #include "sim/driver/ordering/ordering_control.h"
 #include "sim/windows/internet_connection.h"

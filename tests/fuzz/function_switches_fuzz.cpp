@@ -1,4 +1,4 @@
-#include "core/config/function_switches.h"
+#include "core/driver/function_switches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

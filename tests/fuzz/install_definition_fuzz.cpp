@@ -1,4 +1,4 @@
-#include "core/config/sadat_records.h"
+#include "core/driver/sadat_records.h"
 
 #include <cassert>
 

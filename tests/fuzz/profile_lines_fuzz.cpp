@@ -1,4 +1,4 @@
-#include "core/config/profile_lines.h"
+#include "core/driver/profile_lines.h"
 
 #include <cstdlib>
 

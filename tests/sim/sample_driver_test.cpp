@@ -1,4 +1,4 @@
-#include "core/config/printer_handle.h"
+#include "core/printer/printer_handle.h"
 #include "sim/windows/import_redirect.h"
 #include "tests/support/driver_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "tests/support/loaded_dll.h"
 
 #include "core/base/paths.h"
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 
 namespace test
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/config/app.h"
-#include "core/config/model_info.h"
-#include "core/config/resource_modules.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
+#include "core/app/resource_modules.h"
 #include "sim/driver/model/model_change.h"
 #include "tests/support/driver_fixture.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "sim/printer/printer_control.h"
 #include "tests/support/driver_fixture.h"
 #include "tests/support/fresh_process.h"

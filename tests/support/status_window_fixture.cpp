@@ -1,6 +1,6 @@
 #include "tests/support/status_window_fixture.h"
 
-#include "core/config/monitoring_targets.h"
+#include "core/app/monitoring_targets.h"
 #include "sim/driver/modules/usage_file.h"
 #include "sim/driver/start_view.h"
 

@@ -1,6 +1,6 @@
 #include "ui/alerts/alert_icon.h"
 
-#include "core/config/app.h"
+#include "core/app/app.h"
 
 UniqueIcon LoadAlertIcon(UINT resourceIcon, UINT modelIcon, SIZE size)
 {

@@ -1,8 +1,8 @@
 #include "ui/alerts/black_print_mode_dlg.h"
 
 #include "comm/status/status_numbers.h"
-#include "core/config/app.h"
-#include "core/log/usage_counters.h"
+#include "core/app/app.h"
+#include "core/app/usage_counters.h"
 #include "ui/alerts/alert_resource_ids.h"
 
 namespace

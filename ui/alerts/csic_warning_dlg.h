@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/model_api.h"
+#include "core/driver/model_api.h"
 #include "ui/alerts/csic_warning_forms.h"
 #include "ui/alerts/csic_warning_rules.h"
 #include "ui/framework/control_style.h"

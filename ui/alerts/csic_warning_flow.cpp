@@ -2,13 +2,13 @@
 
 #include "comm/cartridges/csic_ii_status_check.h"
 #include "comm/status/logo_flags.h"
+#include "core/app/app.h"
+#include "core/app/current_user_key.h"
+#include "core/app/model_info.h"
 #include "core/base/scope_exit.h"
-#include "core/config/app.h"
 #include "core/config/csic_settings.h"
-#include "core/config/current_user_key.h"
-#include "core/config/ini_file.h"
-#include "core/config/language_module.h"
-#include "core/config/model_info.h"
+#include "core/driver/ini_file.h"
+#include "core/driver/language_module.h"
 #include "ui/alerts/csic_warning_dlg.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "ui/alerts/csic_warning_forms.h"
 
-#include "core/config/app.h"
+#include "core/app/app.h"
 
 namespace
 {

@@ -3,12 +3,12 @@
 #include "comm/cartridges/csic_status_check.h"
 #include "comm/transport/device_command.h"
 #include "comm/transport/printer_command_channel.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
+#include "core/app/usage_counters.h"
 #include "core/base/scope_exit.h"
 #include "core/base/window_messages.h"
-#include "core/config/app.h"
 #include "core/config/csic_settings.h"
-#include "core/config/model_info.h"
-#include "core/log/usage_counters.h"
 #include "ui/alerts/csic_resource_ids.h"
 
 namespace

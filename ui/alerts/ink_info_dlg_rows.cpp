@@ -3,9 +3,9 @@
 #include "comm/status/cartridge_codes.h"
 #include "comm/status/logo_flags.h"
 #include "comm/status/status_record.h"
-#include "core/config/app.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 #include "core/config/csic_settings.h"
-#include "core/config/model_info.h"
 #include "core/log/trace.h"
 #include "ui/alerts/csic_resource_ids.h"
 

@@ -1,6 +1,6 @@
 #include "ui/alerts/ink_set_dlg.h"
 
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "ui/alerts/alert_resource_ids.h"
 
 namespace

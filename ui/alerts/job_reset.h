@@ -1,8 +1,8 @@
 #pragma once
 
+#include "comm/jobs/progress_info.h"
 #include "comm/jobs/progress_meter.h"
 #include "comm/transport/command_channel.h"
-#include "ui/status/progress_info.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "ui/alerts/paper_path_dlg.h"
 
-#include "core/config/app.h"
-#include "core/log/usage_counters.h"
+#include "core/app/app.h"
+#include "core/app/usage_counters.h"
 #include "ui/alerts/alert_resource_ids.h"
 
 struct PaperPathForm

@@ -1,8 +1,8 @@
 #include "ui/alerts/pemblo_wait_dlg.h"
 
 #include "comm/status/logo_flags.h"
-#include "core/config/app.h"
-#include "core/config/model_info.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 
 static_assert(WMX_CSIC_MAX_INKS == MAX_INKS);
 

@@ -1,12 +1,12 @@
 #include "ui/alerts/polling_alert_dlg.h"
 
+#include "core/app/app.h"
+#include "core/app/monitoring_targets.h"
 #include "core/base/window_messages.h"
-#include "core/config/app.h"
 #include "core/config/com_status.h"
-#include "core/config/driver_paths.h"
-#include "core/config/ini_file.h"
-#include "core/config/monitoring_targets.h"
 #include "core/config/polling_intervals.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/ini_file.h"
 
 namespace
 {

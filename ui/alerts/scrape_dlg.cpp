@@ -1,7 +1,7 @@
 #include "ui/alerts/scrape_dlg.h"
 
-#include "core/config/app.h"
-#include "core/config/registry_key.h"
+#include "core/app/app.h"
+#include "core/base/registry_key.h"
 #include "ui/alerts/alert_resource_ids.h"
 
 namespace

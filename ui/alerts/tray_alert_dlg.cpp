@@ -1,6 +1,6 @@
 #include "ui/alerts/tray_alert_dlg.h"
 
-#include "core/log/usage_counters.h"
+#include "core/app/usage_counters.h"
 #include "ui/alerts/alert_resource_ids.h"
 
 struct TrayAlertForm

@@ -1,6 +1,6 @@
 #include "ui/framework/animated_picture.h"
 
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "ui/framework/gdi.h"
 #include "ui/framework/resource_data.h"
 

@@ -1,7 +1,7 @@
 #include "ui/framework/dialog.h"
 
+#include "core/app/app.h"
 #include "core/base/window_functions.h"
-#include "core/config/app.h"
 #include "ui/framework/dialog_font.h"
 
 #include <new>

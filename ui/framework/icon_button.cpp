@@ -1,6 +1,6 @@
 #include "ui/framework/icon_button.h"
 
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "ui/framework/gdi.h"
 
 namespace

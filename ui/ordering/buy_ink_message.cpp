@@ -1,11 +1,11 @@
 #include "ui/ordering/buy_ink_message.h"
 
+#include "core/app/app.h"
 #include "core/base/window_functions.h"
-#include "core/config/app.h"
-#include "core/config/driver_paths.h"
-#include "core/config/ini_file.h"
-#include "core/config/printer_identity.h"
-#include "core/config/url_redirect.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/ini_file.h"
+#include "core/driver/printer_identity.h"
+#include "core/driver/url_redirect.h"
 #include "core/log/trace.h"
 #include "ui/ordering/popup_resource_ids.h"
 

@@ -1,11 +1,11 @@
 #include "ui/ordering/ink_monitor.h"
 
+#include "core/app/app.h"
 #include "core/base/object_names.h"
 #include "core/base/program_starter.h"
 #include "core/base/temp_data_file.h"
-#include "core/config/app.h"
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
 #include "core/log/trace.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/base/registry_key.h"
 #include "core/base/string.h"
-#include "core/config/registry_key.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include "ui/ordering/ink_monitor_watch.h"
 
 #include "comm/status/status_record.h"
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "core/config/ordering_settings.h"
 #include "core/log/trace.h"
 #include "ui/ordering/ink_monitor.h"

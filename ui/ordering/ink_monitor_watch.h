@@ -1,7 +1,7 @@
 // When a status is a reason to show the package pop-up of an ink.
 #pragma once
 
-#include "core/config/model_api.h"
+#include "core/driver/model_api.h"
 
 #include <span>
 

@@ -1,11 +1,11 @@
 #include "ui/ordering/ink_order.h"
 
 #include "comm/status/status_record.h"
-#include "core/config/app.h"
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
-#include "core/config/model_info.h"
-#include "core/config/registry_key.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
+#include "core/base/registry_key.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
 #include "core/log/trace.h"
 #include "ui/ordering/ordering_program.h"
 

@@ -1,8 +1,8 @@
 #include "ui/ordering/ink_order_watch.h"
 
 #include "comm/status/printer_status.h"
-#include "core/config/app.h"
-#include "core/config/model_info.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 #include "core/log/trace.h"
 #include "ui/ordering/ink_order.h"
 

@@ -1,8 +1,8 @@
 #include "ui/ordering/ko_promo_dlg.h"
 
 #include "core/base/window_functions.h"
-#include "core/config/driver_paths.h"
 #include "core/config/promo_window.h"
+#include "core/driver/driver_paths.h"
 #include "ui/framework/gdi.h"
 #include "ui/ordering/popup_resource_ids.h"
 #include "ui/status/resource_ids.h"

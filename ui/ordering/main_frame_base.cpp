@@ -1,4 +1,4 @@
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 #include "core/log/trace.h"
 #include "ui/framework/gdi.h"
 #include "ui/framework/resource_data.h"

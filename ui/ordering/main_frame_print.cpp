@@ -1,6 +1,6 @@
 #include "core/base/scope_exit.h"
-#include "core/config/ko_printer.h"
 #include "core/log/trace.h"
+#include "core/printer/ko_printer.h"
 #include "ui/framework/gdi.h"
 #include "ui/framework/resource_data.h"
 #include "ui/ordering/main_frame.h"

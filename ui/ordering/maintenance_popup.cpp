@@ -1,9 +1,9 @@
 #include "ui/ordering/maintenance_popup.h"
 
+#include "core/app/app.h"
+#include "core/app/monitoring_targets.h"
 #include "core/base/library_loader.h"
 #include "core/base/paths.h"
-#include "core/config/app.h"
-#include "core/config/monitoring_targets.h"
 #include "core/log/trace.h"
 #include "ui/ordering/ordering_program.h"
 #include "ui/ordering/popup_start.h"

@@ -1,7 +1,7 @@
 #include "ui/ordering/order_values.h"
 
-#include "core/config/app.h"
-#include "core/config/current_user_key.h"
+#include "core/app/app.h"
+#include "core/app/current_user_key.h"
 #include "core/config/ordering_settings.h"
 
 CString GetOrderLevelValueName(int ink)

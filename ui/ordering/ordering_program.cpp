@@ -1,13 +1,13 @@
 #include "ui/ordering/ordering_program.h"
 
+#include "core/app/app.h"
 #include "core/base/library_loader.h"
 #include "core/base/object_names.h"
 #include "core/base/program_starter.h"
 #include "core/base/temp_data_file.h"
-#include "core/config/app.h"
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
 #include "core/config/ordering_settings.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
 #include "core/log/trace.h"
 
 CString GetSmartOrderingPath(LPCWSTR printerName, LPCWSTR driverName)

@@ -1,8 +1,8 @@
 #include "ui/ordering/popup_params.h"
 
-#include "core/config/model_info.h"
-#include "core/config/monitoring_targets.h"
-#include "core/config/registry_key.h"
+#include "core/app/model_info.h"
+#include "core/app/monitoring_targets.h"
+#include "core/base/registry_key.h"
 #include "ui/ordering/order_values.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ui/ordering/popup_start.h"
 
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "core/config/ordering_settings.h"
 #include "core/log/trace.h"
 #include "ui/ordering/ordering_program.h"

@@ -1,6 +1,6 @@
 #include "ui/ordering/printer_info_block.h"
 
-#include "core/config/printer_dev_mode.h"
+#include "core/printer/printer_dev_mode.h"
 
 CPrinterInfoBlock::CPrinterInfoBlock(const CPrinterHandle& printer, DWORD level)
     : m_dwLevel(level), m_record(printer.GetPrinterInfo<BYTE>(level))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/printer_handle.h"
+#include "core/printer/printer_handle.h"
 
 // A printer's information record of one level, kept for the device mode in it.
 class CPrinterInfoBlock

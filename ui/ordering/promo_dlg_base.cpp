@@ -1,9 +1,9 @@
 #include "ui/ordering/promo_dlg_base.h"
 
+#include "core/app/app.h"
+#include "core/app/usage_counters.h"
 #include "core/base/window_functions.h"
-#include "core/config/app.h"
 #include "core/config/promo_window.h"
-#include "core/log/usage_counters.h"
 #include "ui/ordering/popup_resource_ids.h"
 
 namespace

@@ -1,10 +1,10 @@
 #include "ui/ordering/smart_popup.h"
 
+#include "core/app/app.h"
+#include "core/app/model_info.h"
+#include "core/app/usage_counters.h"
 #include "core/base/library_loader.h"
-#include "core/config/app.h"
-#include "core/config/model_info.h"
 #include "core/log/trace.h"
-#include "core/log/usage_counters.h"
 #include "ui/ordering/ink_order.h"
 #include "ui/ordering/ink_survey.h"
 #include "ui/ordering/ordering_program.h"

@@ -3,8 +3,8 @@
 #include "core/base/bytes.h"
 #include "core/base/os_version.h"
 #include "core/config/calling_program.h"
-#include "core/config/printer_dev_mode.h"
-#include "core/config/printer_handle.h"
+#include "core/printer/printer_dev_mode.h"
+#include "core/printer/printer_handle.h"
 
 namespace
 {

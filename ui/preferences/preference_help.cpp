@@ -1,9 +1,9 @@
 #include "ui/preferences/preference_help.h"
 
+#include "core/app/usage_counters.h"
 #include "core/base/handles.h"
 #include "core/base/text_checks.h"
 #include "core/log/trace.h"
-#include "core/log/usage_counters.h"
 #include "ui/framework/gdi.h"
 #include "ui/preferences/resource_ids.h"
 

@@ -5,8 +5,8 @@
 #include "core/base/handles.h"
 #include "core/base/paths.h"
 #include "core/base/program_starter.h"
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
 #include "core/log/trace.h"
 
 #include <optional>

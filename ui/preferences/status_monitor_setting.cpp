@@ -1,9 +1,9 @@
 #include "ui/preferences/status_monitor_setting.h"
 
-#include "core/config/driver_paths.h"
-#include "core/config/ini_file.h"
 #include "core/config/ordering_settings.h"
 #include "core/config/startup_entry.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/ini_file.h"
 #include "core/log/trace.h"
 #include "ui/ordering/ordering_program.h"
 #include "ui/preferences/wmx_env_dlg2.h"

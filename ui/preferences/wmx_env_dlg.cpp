@@ -2,16 +2,16 @@
 
 #include "ui/preferences/wmx_env_dlg.h"
 
+#include "core/app/app.h"
+#include "core/app/usage_counters.h"
 #include "core/base/library_loader.h"
-#include "core/config/app.h"
-#include "core/config/driver_info_modules.h"
-#include "core/config/driver_paths.h"
-#include "core/config/ini_file.h"
 #include "core/config/notify_settings.h"
-#include "core/config/profile_language.h"
 #include "core/config/window_registry.h"
+#include "core/driver/driver_info_modules.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/ini_file.h"
+#include "core/driver/profile_language.h"
 #include "core/log/trace.h"
-#include "core/log/usage_counters.h"
 #include "ui/preferences/plain_dialog.h"
 #include "ui/preferences/resource_ids.h"
 

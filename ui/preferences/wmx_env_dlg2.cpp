@@ -1,12 +1,12 @@
 #include "ui/preferences/wmx_env_dlg2.h"
 
-#include "core/config/app.h"
+#include "core/app/app.h"
+#include "core/app/monitoring_targets.h"
+#include "core/app/usage_counters.h"
 #include "core/config/koaudf_registry_key.h"
-#include "core/config/monitoring_targets.h"
 #include "core/config/ordering_settings.h"
 #include "core/config/promotion_state.h"
 #include "core/log/trace.h"
-#include "core/log/usage_counters.h"
 #include "ui/ordering/order_values.h"
 #include "ui/preferences/resource_ids.h"
 

@@ -2,11 +2,11 @@
 
 #include "ui/preferences/wmx_env_dlg.h"
 
+#include "core/app/monitoring_targets.h"
+#include "core/app/usage_counters.h"
 #include "core/config/disable_wmx_func.h"
-#include "core/config/monitoring_targets.h"
 #include "core/config/notify_settings.h"
 #include "core/log/trace.h"
-#include "core/log/usage_counters.h"
 
 #include <ranges>
 

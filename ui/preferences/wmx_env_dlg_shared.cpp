@@ -5,9 +5,9 @@
 
 #include "core/base/bytes.h"
 #include "core/base/program_starter.h"
-#include "core/config/dat_reader.h"
-#include "core/config/driver_paths.h"
-#include "core/config/ini_file.h"
+#include "core/driver/dat_reader.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/ini_file.h"
 #include "core/log/trace.h"
 #include "ui/preferences/resource_ids.h"
 #include "ui/preferences/wait_dlg.h"

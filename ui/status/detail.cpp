@@ -2,8 +2,8 @@
 
 #include "ui/status/detail.h"
 
+#include "core/app/model_info.h"
 #include "core/base/window_messages.h"
-#include "core/config/model_info.h"
 #include "ui/preferences/about_box.h"
 #include "ui/status/resource_ids.h"
 

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "comm/jobs/progress_info.h"
 #include "comm/jobs/progress_meter.h"
 #include "comm/status/status_info.h"
 #include "comm/status/status_thread.h"
 #include "comm/transport/command_channel.h"
 #include "core/base/handles.h"
+#include "core/base/registry_key.h"
 #include "core/base/thread.h"
-#include "core/config/model_api.h"
-#include "core/config/registry_key.h"
 #include "core/config/window_registry.h"
+#include "core/driver/model_api.h"
 #include "ui/alerts/job_reset.h"
 #include "ui/framework/dialog.h"
 #include "ui/status/dialog_view.h"
-#include "ui/status/progress_info.h"
 #include "ui/status/support_link.h"
 #include "ui/status/watchdog.h"
 

@@ -3,10 +3,10 @@
 #include "ui/status/detail.h"
 
 #include "comm/direct/applet_info.h"
-#include "core/config/app.h"
-#include "core/config/current_user_key.h"
+#include "core/app/app.h"
+#include "core/app/current_user_key.h"
+#include "core/app/usage_counters.h"
 #include "core/config/serial_cache.h"
-#include "core/log/usage_counters.h"
 
 #include <algorithm>
 

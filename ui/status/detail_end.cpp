@@ -2,9 +2,9 @@
 
 #include "ui/status/detail.h"
 
+#include "core/app/app.h"
+#include "core/app/usage_counters.h"
 #include "core/base/scope_exit.h"
-#include "core/config/app.h"
-#include "core/log/usage_counters.h"
 #include "ui/status/resource_ids.h"
 
 namespace

@@ -2,12 +2,12 @@
 
 #include "ui/status/detail.h"
 
+#include "core/app/app.h"
+#include "core/app/usage_counters.h"
 #include "core/base/object_names.h"
 #include "core/base/window_messages.h"
-#include "core/config/app.h"
 #include "core/config/koaudf_registry_key.h"
 #include "core/config/notify_settings.h"
-#include "core/log/usage_counters.h"
 #include "ui/status/dialog_condition.h"
 #include "ui/status/resource_ids.h"
 

@@ -2,9 +2,9 @@
 
 #include "ui/status/detail.h"
 
-#include "core/config/printer_handle.h"
-#include "core/config/spool_jobs.h"
-#include "core/log/usage_counters.h"
+#include "core/app/usage_counters.h"
+#include "core/printer/printer_handle.h"
+#include "core/printer/spool_jobs.h"
 #include "ui/status/resource_ids.h"
 
 namespace

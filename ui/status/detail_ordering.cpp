@@ -2,8 +2,8 @@
 
 #include "ui/status/detail.h"
 
-#include "core/config/app.h"
-#include "core/config/model_info.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 #include "ui/ordering/ink_monitor_watch.h"
 #include "ui/ordering/ink_order.h"
 #include "ui/ordering/ink_order_watch.h"

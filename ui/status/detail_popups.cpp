@@ -2,10 +2,10 @@
 
 #include "ui/status/detail.h"
 
+#include "core/app/model_info.h"
 #include "core/base/object_names.h"
 #include "core/base/scope_exit.h"
 #include "core/config/ink_info.h"
-#include "core/config/model_info.h"
 #include "ui/alerts/csic_wait_dialog.h"
 #include "ui/alerts/ink_popup_dlg.h"
 

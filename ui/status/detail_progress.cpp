@@ -2,10 +2,10 @@
 
 #include "ui/status/detail.h"
 
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 #include "core/base/job_info_blob.h"
 #include "core/base/window_messages.h"
-#include "core/config/app.h"
-#include "core/config/model_info.h"
 
 #include <climits>
 #include <cwchar>

@@ -2,14 +2,14 @@
 
 #include "ui/status/detail.h"
 
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 #include "core/base/window_functions.h"
 #include "core/base/window_messages.h"
-#include "core/config/app.h"
 #include "core/config/com_status.h"
 #include "core/config/csic_settings.h"
-#include "core/config/ini_file.h"
 #include "core/config/koaudf_registry_key.h"
-#include "core/config/model_info.h"
+#include "core/driver/ini_file.h"
 #include "ui/status/resource_ids.h"
 
 #include <utility>

@@ -3,8 +3,8 @@
 #include "ui/status/detail.h"
 
 #include "comm/direct/wrong_printer.h"
+#include "core/app/app.h"
 #include "core/base/window_messages.h"
-#include "core/config/app.h"
 #include "ui/ordering/mainte_order.h"
 
 namespace

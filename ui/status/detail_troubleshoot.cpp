@@ -2,12 +2,12 @@
 
 #include "ui/status/detail.h"
 
+#include "core/app/app.h"
+#include "core/app/usage_counters.h"
+#include "core/app/utility_library.h"
 #include "core/base/program_starter.h"
 #include "core/base/scope_exit.h"
 #include "core/base/window_messages.h"
-#include "core/config/app.h"
-#include "core/config/utility_library.h"
-#include "core/log/usage_counters.h"
 #include "ui/ordering/mainte_order.h"
 #include "ui/status/guide_page_dlg.h"
 #include "ui/status/resource_ids.h"

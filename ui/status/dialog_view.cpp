@@ -1,8 +1,8 @@
 #include "ui/status/dialog_view.h"
 
+#include "core/app/app.h"
+#include "core/app/current_user_key.h"
 #include "core/base/desktop.h"
-#include "core/config/app.h"
-#include "core/config/current_user_key.h"
 #include "core/config/promo_window.h"
 #include "core/log/trace.h"
 #include "ui/framework/gdi.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "comm/jobs/progress_info.h"
 #include "ui/alerts/ink_info_dlg.h"
 #include "ui/status/button_view.h"
 #include "ui/status/dialog_type.h"
 #include "ui/status/ink_tank_view.h"
 #include "ui/status/maintenance_tank_view.h"
-#include "ui/status/progress_info.h"
 #include "ui/status/progress_view.h"
 #include "ui/status/simple_status_view.h"
 #include "ui/status/status_view.h"

@@ -2,7 +2,7 @@
 
 #include "ui/status/dialog_view.h"
 
-#include "core/config/model_info.h"
+#include "core/app/model_info.h"
 #include "core/log/trace.h"
 #include "ui/status/resource_ids.h"
 

@@ -2,10 +2,10 @@
 
 #include "ui/status/dialog_view.h"
 
-#include "core/config/app.h"
-#include "core/config/model_info.h"
-#include "core/config/spool_jobs.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 #include "core/log/trace.h"
+#include "core/printer/spool_jobs.h"
 #include "ui/status/resource_ids.h"
 
 #include <algorithm>

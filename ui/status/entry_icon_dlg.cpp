@@ -1,8 +1,8 @@
 #include "ui/status/entry_icon_dlg.h"
 
-#include "core/config/app.h"
+#include "core/app/app.h"
+#include "core/app/usage_counters.h"
 #include "core/log/trace.h"
-#include "core/log/usage_counters.h"
 #include "ui/preferences/resource_ids.h"
 #include "ui/status/notice_resource_ids.h"
 

@@ -1,6 +1,6 @@
 #include "ui/status/guide_page_dlg.h"
 
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "ui/framework/resource_data.h"
 #include "ui/status/guide_resource_ids.h"
 

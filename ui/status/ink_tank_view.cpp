@@ -1,11 +1,11 @@
 #include "ui/status/ink_tank_view.h"
 
 #include "comm/status/cartridge_codes.h"
-#include "core/config/app.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
+#include "core/app/usage_counters.h"
 #include "core/config/csic_settings.h"
-#include "core/config/model_info.h"
 #include "core/log/trace.h"
-#include "core/log/usage_counters.h"
 #include "ui/status/resource_ids.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "ui/status/maintenance_tank_view.h"
 
-#include "core/config/app.h"
-#include "core/config/model_info.h"
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 #include "core/log/trace.h"
 #include "ui/status/maintenance_tank_view_cus_ctrl.h"
 #include "ui/status/maintenance_tank_view_normal.h"

@@ -1,6 +1,6 @@
 #include "ui/status/maintenance_tank_view_cus_ctrl.h"
 
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "ui/status/resource_ids.h"
 
 namespace

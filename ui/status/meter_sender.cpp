@@ -1,6 +1,6 @@
 #include "ui/status/meter_sender.h"
 
-#include "core/config/model_info.h"
+#include "core/app/model_info.h"
 
 #include <algorithm>
 

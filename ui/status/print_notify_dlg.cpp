@@ -1,9 +1,9 @@
 #include "ui/status/print_notify_dlg.h"
 
-#include "core/config/app.h"
-#include "core/config/current_user_key.h"
-#include "core/config/driver_paths.h"
-#include "core/config/ini_file.h"
+#include "core/app/app.h"
+#include "core/app/current_user_key.h"
+#include "core/driver/driver_paths.h"
+#include "core/driver/ini_file.h"
 #include "core/log/trace.h"
 #include "ui/framework/gdi.h"
 #include "ui/status/notice_resource_ids.h"

@@ -1,6 +1,6 @@
 #include "ui/status/status_view_base.h"
 
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "ui/framework/gdi.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "comm/jobs/progress_info.h"
 #include "comm/status/printer_status.h"
 #include "core/base/handles.h"
 #include "ui/framework/animated_picture.h"
 #include "ui/framework/wnd_object.h"
-#include "ui/status/progress_info.h"
 
 #include <windows.h>
 

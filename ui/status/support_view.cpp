@@ -1,6 +1,6 @@
 #include "ui/status/support_view.h"
 
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "core/log/trace.h"
 #include "ui/status/resource_ids.h"
 

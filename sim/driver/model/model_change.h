@@ -7,7 +7,7 @@
 // The library under test reads its model once, so the change has to come first. It travels in the environment, and
 // so reaches programs that are started while it lasts.
 
-#include "core/config/model_api.h"
+#include "core/driver/model_api.h"
 
 #include <windows.h>
 #include <array>

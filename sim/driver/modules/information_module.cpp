@@ -1,6 +1,6 @@
 // The driver-information module, which knows the names of the common paper sizes.
 
-#include "core/config/driver_info_api.h"
+#include "core/driver/driver_info_api.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
 // The language module. All its answers come from the driver information file: paths from the section that it is asked
 // for, ink names from [InkInfo], addresses from [Addresses] and the rest from [Locale].
 
-#include "core/config/language_module_api.h"
+#include "core/driver/language_module_api.h"
 #include "sim/driver/modules/module_support.h"
 
 #include <cwchar>

@@ -1,7 +1,7 @@
 // The URL redirect module. Its addresses show what it was asked:
 // "https://support.example/go?page=6&printer=Sample+Inkjet+400&CLK=1". Category 0 has no address.
 
-#include "core/config/url_redirect_api.h"
+#include "core/driver/url_redirect_api.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 // The usage-log library. It changes a file only for a caller of the file's own version.
 
-#include "core/log/usage_log_api.h"
+#include "core/driver/usage_log_api.h"
 #include "sim/driver/modules/module_support.h"
 #include "sim/driver/modules/usage_file.h"
 #include "sim/driver/sample_driver.h"

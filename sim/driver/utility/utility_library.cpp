@@ -1,7 +1,7 @@
 // The driver's utility library. In place of showing a window, each function adds a run to the recorder's log: its own
 // name as the program, and its arguments, joined by "|", as the command line.
 
-#include "core/config/utility_api.h"
+#include "core/driver/utility_api.h"
 #include "sim/programs/recorder_log.h"
 
 #define UTILITY_EXPORT(name)                                                                                           \

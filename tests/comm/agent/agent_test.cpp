@@ -1,6 +1,6 @@
 #include "comm/agent/check_bid.h"
 #include "comm/agent/sagent_control.h"
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 #include "sim/agent/status_agent.h"
 #include "sim/windows/import_redirect.h"
 #include "tests/support/driver_fixture.h"

@@ -2,7 +2,7 @@
 
 #include "comm/cartridges/csic_ii_status_check.h"
 #include "comm/status/logo_flags.h"
-#include "core/config/current_user_key.h"
+#include "core/app/current_user_key.h"
 #include "sim/printer/printer_control.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/model_fixture.h"

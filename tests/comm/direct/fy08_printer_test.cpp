@@ -1,8 +1,8 @@
 #include "comm/direct/fy08_printer.h"
 
+#include "core/app/app.h"
+#include "core/app/model_info.h"
 #include "core/base/scope_exit.h"
-#include "core/config/app.h"
-#include "core/config/model_info.h"
 #include "sim/printer/printer_control.h"
 #include "tests/support/driver_fixture.h"
 

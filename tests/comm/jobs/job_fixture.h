@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/printer_handle.h"
+#include "core/printer/printer_handle.h"
 #include "sim/jobs/job_control.h"
 #include "sim/windows/shared_printer.h"
 #include "tests/support/driver_fixture.h"

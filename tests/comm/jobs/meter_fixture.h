@@ -1,8 +1,8 @@
 #pragma once
 
 #include "comm/jobs/progress_meter.h"
+#include "core/app/app.h"
 #include "core/base/window_messages.h"
-#include "core/config/app.h"
 #include "tests/comm/jobs/job_fixture.h"
 
 namespace test

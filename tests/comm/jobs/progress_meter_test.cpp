@@ -1,4 +1,4 @@
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 #include "tests/comm/jobs/meter_fixture.h"
 
 namespace test

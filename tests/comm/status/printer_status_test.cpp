@@ -3,7 +3,7 @@
 #include "comm/status/paper_texts.h"
 #include "comm/status/status_info.h"
 #include "comm/status/status_lookup.h"
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 #include "sim/jobs/job_control.h"
 #include "sim/windows/print_queue.h"
 #include "tests/comm/status/replies.h"

@@ -1,8 +1,8 @@
 #include "comm/status/status_thread.h"
 
+#include "core/app/monitoring_targets.h"
+#include "core/base/registry_key.h"
 #include "core/config/com_status.h"
-#include "core/config/monitoring_targets.h"
-#include "core/config/registry_key.h"
 #include "tests/support/message_sink.h"
 #include "tests/support/printer_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "comm/transport/kxapi_rpc_if.h"
 #include "core/base/paths.h"
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 #include "sim/printer/printer_control.h"
 #include "sim/service/server_process.h"
 #include "sim/windows/shared_printer.h"

@@ -1,7 +1,7 @@
 #include "comm/transport/model_check.h"
 
 #include "comm/transport/kxapi.h"
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "sim/printer/printer_control.h"
 #include "tests/support/driver_fixture.h"
 

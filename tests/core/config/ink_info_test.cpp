@@ -1,6 +1,6 @@
 #include "core/config/ink_info.h"
 
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/model_fixture.h"
 

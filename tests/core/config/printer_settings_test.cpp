@@ -1,13 +1,13 @@
 // What is kept under a printer's per-user key: the communication state, notifications and promotion.
 
+#include "core/app/app.h"
+#include "core/app/model_info.h"
+#include "core/app/monitoring_targets.h"
 #include "core/base/library_loader.h"
-#include "core/config/app.h"
+#include "core/base/registry_key.h"
 #include "core/config/com_status.h"
-#include "core/config/model_info.h"
-#include "core/config/monitoring_targets.h"
 #include "core/config/notify_settings.h"
 #include "core/config/ordering_settings.h"
-#include "core/config/registry_key.h"
 #include "sim/driver/model/sample_statuses.h"
 #include "tests/support/driver_fixture.h"
 

@@ -1,8 +1,8 @@
 #include "core/config/startup_entry.h"
 
+#include "core/app/monitoring_targets.h"
 #include "core/base/handles.h"
-#include "core/config/monitoring_targets.h"
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 #include "tests/support/driver_fixture.h"
 
 namespace

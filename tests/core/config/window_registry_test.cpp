@@ -1,7 +1,7 @@
 #include "core/config/window_registry.h"
 
 #include "core/base/paths.h"
-#include "core/config/ko_printer.h"
+#include "core/printer/ko_printer.h"
 #include "tests/support/driver_fixture.h"
 
 #include <cstring>

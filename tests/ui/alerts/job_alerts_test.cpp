@@ -1,9 +1,9 @@
 // The alerts on their own: what no printer reply and no sample model can bring about through the status window.
 
+#include "core/base/registry_key.h"
 #include "core/base/window_messages.h"
-#include "core/config/driver_paths.h"
 #include "core/config/polling_intervals.h"
-#include "core/config/registry_key.h"
+#include "core/driver/driver_paths.h"
 #include "sim/jobs/job_control.h"
 #include "sim/printer/printer_control.h"
 #include "tests/support/fresh_process.h"

@@ -1,4 +1,4 @@
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "tests/support/canvas_window.h"
 #include "tests/support/print_string.h"
 #include "tests/ui/framework/resource_ids.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "comm/status/printer_status.h"
-#include "core/config/registry_key.h"
+#include "core/base/registry_key.h"
 #include "core/log/trace.h"
 #include "sim/driver/ordering/ordering_control.h"
 #include "tests/support/model_fixture.h"

@@ -1,5 +1,5 @@
-#include "core/config/app.h"
-#include "core/config/registry_key.h"
+#include "core/app/app.h"
+#include "core/base/registry_key.h"
 #include "sim/jobs/job_control.h"
 #include "tests/ui/status/view_host.h"
 #include "ui/framework/gdi.h"

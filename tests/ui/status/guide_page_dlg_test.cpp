@@ -1,6 +1,6 @@
 #include "ui/status/guide_page_dlg.h"
 
-#include "core/config/resource_modules.h"
+#include "core/app/resource_modules.h"
 #include "sim/driver/driver_folder.h"
 #include "tests/support/print_string.h"
 #include "tests/support/window_driver.h"

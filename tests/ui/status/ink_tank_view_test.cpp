@@ -1,5 +1,5 @@
-#include "core/config/app.h"
-#include "core/log/usage_counters.h"
+#include "core/app/app.h"
+#include "core/app/usage_counters.h"
 #include "sim/driver/modules/usage_file.h"
 #include "tests/ui/status/view_host.h"
 

@@ -1,6 +1,6 @@
 #include "ui/status/print_notify_dlg.h"
 
-#include "core/config/current_user_key.h"
+#include "core/app/current_user_key.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/model_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "tests/ui/status/view_host.h"
 
 #include "comm/status/status_info.h"
-#include "core/config/app.h"
+#include "core/app/app.h"
 #include "sim/printer/printer_codes.h"
 #include "ui/framework/gdi.h"
 
