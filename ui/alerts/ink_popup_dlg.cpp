@@ -11,7 +11,7 @@
 #include "ui/alerts/black_print_mode_dlg.h"
 #include "ui/alerts/csic_resource_ids.h"
 #include "ui/framework/gdi.h"
-#include "ui/status/resource_ids.h"
+#include "ui/framework/resource_ids.h"
 
 struct InkPopUpForm
 {

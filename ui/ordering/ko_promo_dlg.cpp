@@ -5,7 +5,6 @@
 #include "core/driver/driver_paths.h"
 #include "ui/framework/gdi.h"
 #include "ui/ordering/popup_resource_ids.h"
-#include "ui/status/resource_ids.h"
 
 #include <cstdlib>
 #include <shellapi.h>

@@ -1,6 +1,8 @@
 #pragma once
 
-// The two promotion dialogs. Their titles are in ui/status/resource_ids.h, since the status window looks for them.
+// The two promotion dialogs. The status window looks for them by their titles.
+#define IDS_PROMO_DIALOG_TITLE 17617
+#define IDS_PROMO_DIALOG2_TITLE 17677
 #define IDD_PROMO 17600
 #define IDD_PROMO2 17671
 #define IDC_PROMO_ACCEPT 17601

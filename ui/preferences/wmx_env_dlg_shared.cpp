@@ -9,9 +9,9 @@
 #include "core/driver/driver_paths.h"
 #include "core/driver/ini_file.h"
 #include "core/log/trace.h"
+#include "ui/framework/resource_ids.h"
 #include "ui/preferences/resource_ids.h"
 #include "ui/preferences/wait_dlg.h"
-#include "ui/status/resource_ids.h"
 
 #include <algorithm>
 #include <span>

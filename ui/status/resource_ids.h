@@ -3,6 +3,8 @@
 // The numbers that the status window shares with the driver's resource and bitmap libraries.
 
 #include "comm/status/resource_ids.h"
+#include "ui/framework/resource_ids.h"
+#include "ui/ordering/popup_resource_ids.h"
 
 #define IDD_DETAIL 102
 
@@ -91,7 +93,6 @@
 // Texts of the window
 #define IDS_INKORDER_FONT_FACE 170
 #define IDS_INKORDER_FONT_SIZE 171
-#define IDS_STATUS_MONITOR 1100
 #define IDS_ABOUT_MENU 1131
 #define IDS_ERR_WINDOW_REGISTRY 1202
 #define IDS_ERR_NO_DRIVER_KEY 1223
@@ -104,8 +105,6 @@
 #define IDS_PAGE_OF_PAGES 1700
 #define IDS_MINUTES_LEFT 1702
 #define IDS_SECONDS_LEFT 1703
-#define IDS_PROMO_DIALOG_TITLE 17617
-#define IDS_PROMO_DIALOG2_TITLE 17677
 #define IDS_INKTANK_NOTE 30678
 #define IDS_NON_GENUINE_UNRECOGNIZED 30695
 #define IDS_NON_GENUINE_INSTALLED 30697
