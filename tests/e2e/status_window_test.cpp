@@ -56,7 +56,7 @@ TEST_F(StatusWindow, DetailFormFollowsThePrinter)
     m_window.Screenshot(L"status_detail");
 
     const HMENU menu = GetSystemMenu(m_window.Handle(), FALSE);
-    EXPECT_EQ(GetMenuState(menu, 0x390, MF_BYCOMMAND), UINT{MF_ENABLED});
+    EXPECT_EQ(GetMenuState(menu, IDM_ABOUTBOX, MF_BYCOMMAND), UINT{MF_ENABLED});
     EXPECT_EQ(GetMenuState(menu, SC_MAXIMIZE, MF_BYCOMMAND), ~0u);
     EXPECT_NE(m_window.Send(WM_GETICON, ICON_SMALL), 0);
 

@@ -100,7 +100,8 @@ TEST_F(PrinterStatusTest, GivesTanksSerialNumberAndJob)
     EXPECT_EQ(status.GetStatusJobID(), 7u);
 
     const CPrinterStatus substitute{StatusClassInfo()};
-    EXPECT_FALSE(substitute.GetPairInfo(TANK_INFO_LEVELS) || substitute.GetStatusJobID());
+    EXPECT_EQ(substitute.GetPairInfo(TANK_INFO_LEVELS), std::nullopt);
+    EXPECT_EQ(substitute.GetStatusJobID(), std::nullopt);
     EXPECT_EQ(substitute.GetInfo1F(30), Bytes());
 }
 
@@ -133,42 +134,60 @@ TEST_F(PrinterStatusTest, EachMainTextListsItsOwnInks)
     const CString black = L"Black: SI6-BK\r\n", cyan = L"Cyan: SI6-C\r\n", magenta = L"Magenta: SI6-M\r\n",
                   yellow = L"Yellow: SI6-Y\r\n", lightCyan = L"Light Cyan: SI6-LC\r\n";
     const std::pair<UINT, CString> cases[] = {
-        {3029, black},  {3032, black},   {3024, cyan},     {3117, cyan},
-        {3119, cyan},   {3125, magenta}, {3103, yellow},   {3187, lightCyan},
-        {3051, yellow}, {3172, black},   {3188, L"%ink%"}, {3026, black + magenta + yellow + lightCyan},
+        {IDS_MAIN_CARTRIDGE_MISSING, black},
+        {IDS_MAIN_CARTRIDGE_WRONG, black},
+        {IDS_MAIN_INK_OUT, cyan},
+        {IDS_MAIN_BLACK_PRINT_MODE, cyan},
+        {IDS_MAIN_COLOR_INK_OUT, cyan},
+        {IDS_MAIN_CARTRIDGE_NOT_GENUINE, magenta},
+        {IDS_MAIN_CARTRIDGE_UNRECOGNIZED, yellow},
+        {IDS_MAIN_INITIAL_FILL, lightCyan},
+        {IDS_MAIN_INK_LOW, yellow},
+        {IDS_MAIN_INK_USED_UP_SOON, black},
+        {IDS_MAIN_INITIAL_FILL_GENERAL, L"%ink%"},
+        {IDS_MAIN_CARTRIDGE_PROBLEM, black + magenta + yellow + lightCyan},
     };
     for (const auto& [id, list] : cases)
         EXPECT_EQ(InkList(id, fields), list) << id;
-    EXPECT_EQ(MainText(3052, fields), L"Less than 5% of the ink is left in:\r\nLight Magenta: SI6-LM\r\n");
+    EXPECT_EQ(MainText(IDS_MAIN_INK_VERY_LOW, fields),
+              L"Less than 5% of the ink is left in:\r\nLight Magenta: SI6-LM\r\n");
     // An ink that the reply left out has the level 0, but no cartridge to name.
-    EXPECT_EQ(InkList(3024, {Inks({0})}), black);
+    EXPECT_EQ(InkList(IDS_MAIN_INK_OUT, {Inks({0})}), black);
     EXPECT_EQ(MainText(2999), L"");
 }
 
 TEST_F(PrinterStatusTest, RegionAndLanguageChooseTheWording)
 {
-    const auto startsAs = [](UINT id, UINT other) {
-        return MainText(id).Left(20) == LoadResourceString(other).Left(20);
+    const auto firstLine = [](UINT id) {
+        const CString text = MainText(id);
+        const int end = text.Find(L"\r\n");
+        return end < 0 ? text : text.Left(end);
     };
+    const CString initialFill = L"Install the setup cartridges that came with the printer:",
+                  notice = L"Use the cartridges that came with the printer to set it up.",
+                  noticeAlt = L"Set the printer up with the cartridges from its box.",
+                  general = L"To charge the ink system, install a new cartridge for:";
     GetApp().m_csRID = L"41";
-    EXPECT_TRUE(startsAs(3187, 3187) && startsAs(3128, 3128));
+    EXPECT_EQ(firstLine(IDS_MAIN_INITIAL_FILL), initialFill);
+    EXPECT_EQ(firstLine(IDS_MAIN_CARTRIDGE_NOTICE), notice);
     GetApp().m_nLanguage = 4;
-    EXPECT_TRUE(startsAs(3128, 3129));
+    EXPECT_EQ(firstLine(IDS_MAIN_CARTRIDGE_NOTICE), noticeAlt);
     GetApp().m_csRID = L"";
-    EXPECT_TRUE(startsAs(3187, 3188) && startsAs(3128, 3188));
-    EXPECT_EQ(InkList(3128, {Inks({9, 'f'})}), L"Cyan: SI6-C\r\n");
+    EXPECT_EQ(firstLine(IDS_MAIN_INITIAL_FILL), general);
+    EXPECT_EQ(firstLine(IDS_MAIN_CARTRIDGE_NOTICE), general);
+    EXPECT_EQ(InkList(IDS_MAIN_CARTRIDGE_NOTICE, {Inks({9, 'f'})}), L"Cyan: SI6-C\r\n");
 
     GetApp().m_nLoadingLanguage = 1;
-    EXPECT_EQ(MainText(3117, {Inks({9, 0})}),
+    EXPECT_EQ(MainText(IDS_MAIN_BLACK_PRINT_MODE, {Inks({9, 0})}),
               L"Choose Start on the printer to print in black, or replace:\r\nCyan: SI6-C\r\n");
 }
 
 TEST_F(PrinterStatusTest, FillsInPaperButtonAndErrorCode)
 {
-    EXPECT_EQ(MainText(3176, {{0x07, 0, 0, 0x1D}, {0x35, 0x04}}),
+    EXPECT_EQ(MainText(IDS_MAIN_PRESS_PAPER_BUTTON, {{0x07, 0, 0, 0x1D}, {0x35, 0x04}}),
               L"Load Envelope #10 paper in the manual feed slot, then press the Paper button on the printer.");
     ChangeModel([](auto& model) { model.paperPathInfoType = -1; });
-    EXPECT_EQ(MainText(3176, {{0x07, 0, 0, 0x77}, {0x35, 0x04}, {0x06, 1, 2}}),
+    EXPECT_EQ(MainText(IDS_MAIN_PRESS_PAPER_BUTTON, {{0x07, 0, 0, 0x77}, {0x35, 0x04}, {0x06, 1, 2}}),
               L"Load the right paper in the lower cassette, then press the Paper button on the printer.");
 
     EXPECT_EQ(FindPaperSizeNumber(0x10, 1), 43u);
@@ -182,7 +201,7 @@ TEST_F(PrinterStatusTest, FillsInPaperButtonAndErrorCode)
 TEST_F(PrinterStatusTest, InsertedValuesAreNeverScanned)
 {
     GetApp().m_csWrongPrinterName = L"%btn% %s%n";
-    EXPECT_EQ(InkList(2003, {}), L"%btn% %s%n");
+    EXPECT_EQ(InkList(IDS_MAIN_WRONG_PRINTER, {}), L"%btn% %s%n");
 
     SetProfileValue(L"SI-600", L"IOURLMDL", L"A%20B%s%d");
     const auto status = StatusWith({Inks({55})});

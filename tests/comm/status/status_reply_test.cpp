@@ -167,9 +167,13 @@ TEST(BinaryStatus, ShortFieldsTakeNothingFromTheNext)
         SCOPED_TRACE(testing::PrintToString(field));
         const auto record = DecodeBinary(BinaryReply({field, IDLE, {0x02, 0x81}}), model).value();
         EXPECT_EQ((Values{record.GetCurrentStatus(), record.GetCurrentError()}), (Values{0x04, 0x81}));
-        EXPECT_FALSE(record.m_bAsfTray || record.m_bCancel);
+        EXPECT_FALSE(record.m_bAsfTray);
+        EXPECT_FALSE(record.m_bCancel);
         EXPECT_EQ(record.m_byStatusDetail, 0xFF);
-        EXPECT_EQ(record.m_byInfo07 + record.m_dwJobID + record.m_byInkRemainNum + record.MaintenanceBoxCount(), 0u);
+        EXPECT_EQ(record.m_byInfo07, 0);
+        EXPECT_EQ(record.m_dwJobID, 0u);
+        EXPECT_EQ(record.m_byInkRemainNum, 0);
+        EXPECT_EQ(record.MaintenanceBoxCount(), 0);
     }
     const auto boxes = DecodeBinary(BinaryReply({{0x37, 1, 2, 7}, IDLE})).value();
     EXPECT_EQ(First(boxes.MaintenanceBoxCount(), boxes.m_byMainteBoxID), (Values{2, 0}));

@@ -110,12 +110,14 @@ TEST_F(App, OverlappingExportsMayEndInEitherOrder)
         (firstEndsFirst ? first : second).Release();
         EXPECT_EQ(GetResourceModule(), last.Resources());
         EXPECT_EQ(GetStringResourceModule(), last.Resources());
-        EXPECT_TRUE(GetModuleHandleW(sim::URL_REDIRECT_MODULE) && GetModuleHandleW(sim::LANGUAGE_MODULE));
+        EXPECT_TRUE(GetModuleHandleW(sim::URL_REDIRECT_MODULE));
+        EXPECT_TRUE(GetModuleHandleW(sim::LANGUAGE_MODULE));
 
         last.Release();
         EXPECT_EQ(GetResourceModule(), own);
         EXPECT_EQ(GetStringResourceModule(), nullptr);
-        EXPECT_FALSE(GetModuleHandleW(sim::URL_REDIRECT_MODULE) || GetModuleHandleW(sim::LANGUAGE_MODULE));
+        EXPECT_FALSE(GetModuleHandleW(sim::URL_REDIRECT_MODULE));
+        EXPECT_FALSE(GetModuleHandleW(sim::LANGUAGE_MODULE));
     }
 }
 

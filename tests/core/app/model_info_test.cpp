@@ -36,7 +36,8 @@ TEST_F(ModelInfoTest, MissingExportsHaveTheirDefaults)
     EXPECT_EQ(GetInkCountRemain(), 4);
     EXPECT_EQ(GetPaperPathInfoTypeID(), -1);
     EXPECT_EQ(GetCompileSw().smartOrdering, 0);
-    EXPECT_EQ(RCallColor() | GetPrinterDependInfoManager().GetW3rdParty(1), 0u);
+    EXPECT_EQ(RCallColor(), 0u);
+    EXPECT_EQ(GetPrinterDependInfoManager().GetW3rdParty(1), 0u);
 }
 
 TEST_F(ModelInfoTest, CheckItemsMapToTheLibrarysWords)
@@ -58,7 +59,8 @@ TEST_F(ModelInfoTest, WalksEndAtTheEndRowOrElseAtTheTablesSize)
         EXPECT_EQ(GetColorNotifyValue(5), 4);
         EXPECT_EQ(GetColorNotifyValue(255), 0);
         EXPECT_EQ(GetMonitorSettingHeader(0), 1);
-        EXPECT_EQ(GetMonitorSettingHeader(1) | GetMonitorSettingHeader(8) | GetMonitorSettingHeader(-1), 0);
+        for (const int item : {1, 8, -1})
+            EXPECT_EQ(GetMonitorSettingHeader(item), 0) << item;
         EXPECT_EQ(GetMonitorSettingItem(0).item, 12);
         EXPECT_EQ(GetMonitorSettingItem(6).textId, 1007);
         EXPECT_EQ(GetMonitorSettingItem(7).item, 0);
@@ -86,7 +88,8 @@ TEST_F(ModelInfoTest, RefusedAndUnfilledTablesFindNothing)
     CPrnInkInfoEx inks(sim::INKJET_400.name);
     EXPECT_EQ(GetColorNotifyValue(5), 0);
     EXPECT_EQ(inks.GetInkName(sim::INKJET_400.name, 5, 3), L"");
-    EXPECT_FALSE(inks.GetCsicCartName(3) || inks.GetInkCartVertical(5, 3));
+    EXPECT_EQ(inks.GetCsicCartName(3), std::nullopt);
+    EXPECT_EQ(inks.GetInkCartVertical(5, 3), std::nullopt);
     EXPECT_EQ(CPrnInkInfoEx::GetInkCartCodes(), InkCodes{});
 }
 } // namespace

@@ -30,7 +30,8 @@ TEST_F(RegistryKey, OpensForReadingUnlessToldOtherwiseAndCreateTellsOfNewKeys)
     EXPECT_EQ(m_key.EnumKey(0, &className), L"Child");
     EXPECT_EQ(className, L"Kind");
     EXPECT_EQ(m_key.EnumValue(0), L"Number");
-    EXPECT_EQ(m_key.EnumKey(1) + m_key.EnumValue(1), L"");
+    EXPECT_EQ(m_key.EnumKey(1), L"");
+    EXPECT_EQ(m_key.EnumValue(1), L"");
 
     EXPECT_FALSE(key.Open(m_key.Get(), L"Missing"));
     EXPECT_FALSE(key.SetString(L"Text", L"for the key that was open before"));
@@ -38,7 +39,8 @@ TEST_F(RegistryKey, OpensForReadingUnlessToldOtherwiseAndCreateTellsOfNewKeys)
 
 TEST_F(RegistryKey, MissingValuesAndClosedKeysGiveDefaults)
 {
-    ASSERT_TRUE(m_key.SetString(L"Gone", L"x") && m_key.DeleteValue(L"Gone"));
+    ASSERT_TRUE(m_key.SetString(L"Gone", L"x"));
+    ASSERT_TRUE(m_key.DeleteValue(L"Gone"));
     CRegistryKey closed;
     for (CRegistryKey* key : {&m_key, &closed})
     {

@@ -30,7 +30,8 @@ TEST_F(InkInfoTest, ColourNamesComeFromTheLanguageModuleElseFromTheRegionsSectio
         CPrnInkInfo inks;
         EXPECT_EQ(inks.GetInkColorNameByPrinter(PRINTER, 13), L"Pale");
         EXPECT_EQ(inks.GetInkColorNameByPrinter(PRINTER, 16), L"Green");
-        EXPECT_EQ(inks.GetInkColorNameByPrinter(PRINTER, 17) + inks.GetInkColorNameByPrinter(PRINTER, -1), L"");
+        EXPECT_EQ(inks.GetInkColorNameByPrinter(PRINTER, 17), L"");
+        EXPECT_EQ(inks.GetInkColorNameByPrinter(PRINTER, -1), L"");
     }
     RemoveDriverFile(L"SAMPLE_LANGUAGE.DLL");
     EXPECT_EQ(CPrnInkInfo().GetInkColorNameByPrinter(PRINTER, 13), L"Regional pale");
@@ -57,14 +58,17 @@ TEST_F(InkInfoTest, CartridgesAreFoundByPositionAndCode)
     EXPECT_EQ(inks.GetInkName(PRINTER, 3, 0), L"");
     EXPECT_EQ(inks.GetInkCartName(CODES, 1), L"Cyan: SI4-C");
     EXPECT_EQ(inks.GetInkCartName(CODES, 2), L"Magenta: ");
-    EXPECT_FALSE(inks.GetInkCartName(CODES, 3) || inks.GetInkCartName(CODES, -1));
+    EXPECT_EQ(inks.GetInkCartName(CODES, 3), std::nullopt);
+    EXPECT_EQ(inks.GetInkCartName(CODES, -1), std::nullopt);
     EXPECT_EQ(inks.GetCsicCartName(3), L"Yellow: SI4-Y");
-    EXPECT_FALSE(inks.GetCsicCartName(4) || inks.GetCsicCartName(-1));
+    EXPECT_EQ(inks.GetCsicCartName(4), std::nullopt);
+    EXPECT_EQ(inks.GetCsicCartName(-1), std::nullopt);
     EXPECT_EQ(Joined(inks.GetInkCartVerticalPart(11, 0)), L"Black|SI4-BK");
 
     EXPECT_EQ(CPrnInkInfoEx::GetInkCartCodes(), (InkCodes{11, 3, 4, 5}));
     EXPECT_EQ(CPrnInkInfoEx::FindInkCartValue(2), 3);
-    EXPECT_EQ(CPrnInkInfoEx::FindInkCartValue(4) | CPrnInkInfoEx::FindInkCartValue(20), 0);
+    EXPECT_EQ(CPrnInkInfoEx::FindInkCartValue(4), 0);
+    EXPECT_EQ(CPrnInkInfoEx::FindInkCartValue(20), 0);
 }
 
 TEST_F(InkInfoTest, ARightToLeftLibraryGetsMarksAroundEachPart)

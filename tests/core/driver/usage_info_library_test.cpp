@@ -91,7 +91,8 @@ TEST_F(UsageInfoLibrary, GetsTheRoutedOperationsAndNoOthers)
     ASSERT_EQ(StartRouting(), KOAUDF_ON);
     {
         CKOAUDFRegistryKey key(HKEY_CURRENT_USER, PATH, OPEN_OR_CREATE_KEY);
-        EXPECT_TRUE(key.SetDWORD(L"N", 7) && key.SetBinary(L"B", Bytes{1}));
+        EXPECT_TRUE(key.SetDWORD(L"N", 7));
+        EXPECT_TRUE(key.SetBinary(L"B", Bytes{1}));
         EXPECT_EQ(TakeCalls(), L"create(Software\\KOLVE) set(N) set(B) ");
 
         EXPECT_TRUE(key.SetString(L"T", L"text"));

@@ -122,7 +122,8 @@ TEST_F(PrinterGuards, OpensAndClosesAreLoggedByGuardsBuiltAfterTheFile)
 {
     CPrinterHandle early;
     CreateLog();
-    EXPECT_TRUE(early.Open(sim::INKJET_600.name) && early.Close());
+    EXPECT_TRUE(early.Open(sim::INKJET_600.name));
+    EXPECT_TRUE(early.Close());
 
     CKoPrinter printer;
     HANDLE handle = nullptr;

@@ -145,13 +145,23 @@ TEST_F(DialogView, MainButtonDependsOnTheFormAndTheJob)
         bool noJobData;
     };
     const Case cases[] = {
-        {WMX_DLGTYPE_POPUP, 1601, 0, false, 1601, false},  {WMX_DLGTYPE_POPUP, 1601, 1, false, 1600, true},
-        {WMX_DLGTYPE_POPUP, 1612, 1, true, 1612, false},   {WMX_DLGTYPE_POPUP, 1606, 1, false, 1600, true},
-        {WMX_DLGTYPE_DETAIL, 1823, 0, true, 1600, false},  {WMX_DLGTYPE_DETAIL, 1606, 0, false, 1606, false},
-        {WMX_DLGTYPE_DETAIL, 1606, 1, true, 1600, false},  {WMX_DLGTYPE_DETAIL, 1614, 0, false, 1614, false},
-        {WMX_DLGTYPE_SIMPLE, 1612, 0, false, 1600, false}, {WMX_DLGTYPE_SIMPLEPOPUP, 1612, 0, false, 1612, false},
-        {WMX_DLGTYPE_ZMODE, 1605, 0, false, 1600, false},
+        {WMX_DLGTYPE_POPUP, IDS_STOP, 0, false, IDS_STOP, false},
+        {WMX_DLGTYPE_POPUP, IDS_STOP, 1, false, IDS_OK, true},
+        {WMX_DLGTYPE_POPUP, IDS_INK_STOPRESET, 1, true, IDS_INK_STOPRESET, false},
+        {WMX_DLGTYPE_POPUP, IDS_INK_CANCEL, 1, false, IDS_OK, true},
+        {WMX_DLGTYPE_DETAIL, IDS_PRINTER_STOP, 0, true, IDS_OK, false},
+        {WMX_DLGTYPE_DETAIL, IDS_INK_CANCEL, 0, false, IDS_INK_CANCEL, false},
+        {WMX_DLGTYPE_DETAIL, IDS_INK_CANCEL, 1, true, IDS_OK, false},
+        {WMX_DLGTYPE_DETAIL, IDS_INK_OFFLINE_CANCEL, 0, false, IDS_INK_OFFLINE_CANCEL, false},
+        {WMX_DLGTYPE_SIMPLE, IDS_INK_STOPRESET, 0, false, IDS_OK, false},
+        {WMX_DLGTYPE_SIMPLEPOPUP, IDS_INK_STOPRESET, 0, false, IDS_INK_STOPRESET, false},
+        {WMX_DLGTYPE_ZMODE, IDS_DISCHARGE_PAPER, 0, false, IDS_OK, false},
     };
+    const std::map<UINT, CString> captions = {{IDS_OK, L"OK"},
+                                              {IDS_STOP, L"&Stop Printing"},
+                                              {IDS_INK_CANCEL, L"Cancel &Printing"},
+                                              {IDS_INK_STOPRESET, L"&Stop and Reset"},
+                                              {IDS_INK_OFFLINE_CANCEL, L"Cancel &All"}};
     Open(WMX_DLGTYPE_POPUP);
     for (const Case& c : cases)
     {
@@ -162,9 +172,9 @@ TEST_F(DialogView, MainButtonDependsOnTheFormAndTheJob)
         view->ChangeDialogType(c.type);
         Ask(c.asked, 0, c.classValue);
         EXPECT_EQ(view->GetMainButtonId(), c.shown);
-        EXPECT_EQ(Text(IsSimpleForm(c.type) ? IDC_SIMPLE_MAIN_BTN : IDOK), LoadResourceString(c.shown));
+        EXPECT_EQ(Text(IsSimpleForm(c.type) ? IDC_SIMPLE_MAIN_BTN : IDOK), captions.at(c.shown));
         EXPECT_EQ(view->HasNoJobData(), c.noJobData);
-        EXPECT_EQ(CanClose(), c.shown == 1600);
+        EXPECT_EQ(CanClose(), c.shown == IDS_OK);
     }
 }
 
@@ -172,24 +182,25 @@ TEST_F(DialogView, OfflineCancelOnTheMainButtonLeavesThePopupClosable)
 {
     const sim::ScopedModelChange change([](sim::ModelValues& model) { model.switches.offlineCancelOnMainButton = 1; });
     Open(WMX_DLGTYPE_POPUP);
-    Ask(1614, 0, 0, STATUSNO_OFFLINE);
-    EXPECT_EQ(view->GetMainButtonId(), 1614u);
+    Ask(IDS_INK_OFFLINE_CANCEL, 0, 0, STATUSNO_OFFLINE);
+    EXPECT_EQ(view->GetMainButtonId(), IDS_INK_OFFLINE_CANCEL);
     EXPECT_TRUE(CanClose());
     EXPECT_EQ(window.Text(), L"Sample Inkjet 400 - LPT1:");
 
     view->ChangeDialogType(WMX_DLGTYPE_DETAIL);
-    Ask(1614);
-    EXPECT_EQ(view->GetMainButtonId(), 1600u);
+    Ask(IDS_INK_OFFLINE_CANCEL);
+    EXPECT_EQ(view->GetMainButtonId(), IDS_OK);
 }
 
 TEST_F(DialogView, ButtonsKeepTheirVisibilityWhenEnabledInAHiddenWindow)
 {
     Open(WMX_DLGTYPE_POPUP);
-    Ask(1601, 1605);
+    Ask(IDS_STOP, IDS_DISCHARGE_PAPER);
     EXPECT_EQ(Text(IDC_SUB_BTN), L"&Eject Paper");
     view->ShowWindow(SW_HIDE);
     view->EnableMainButtons(false);
-    EXPECT_FALSE(Item(IDOK).IsEnabled() || Item(IDC_SUB_BTN).IsEnabled());
+    EXPECT_FALSE(Item(IDOK).IsEnabled());
+    EXPECT_FALSE(Item(IDC_SUB_BTN).IsEnabled());
     view->EnableMainButtons(true);
 
     view->ChangeDialogType(WMX_DLGTYPE_DETAIL);
@@ -197,9 +208,10 @@ TEST_F(DialogView, ButtonsKeepTheirVisibilityWhenEnabledInAHiddenWindow)
     EXPECT_EQ(Text(IDOK), L"OK") << "the detail form takes no Stop over";
     view->EnableMainButtons(true);
     view->ShowWindow(SW_SHOW);
-    EXPECT_TRUE(Item(IDC_SUB_BTN).IsVisible() && Item(IDC_SUB_BTN).IsEnabled());
+    EXPECT_TRUE(Item(IDC_SUB_BTN).IsVisible());
+    EXPECT_TRUE(Item(IDC_SUB_BTN).IsEnabled());
 
-    Ask(1600, 0);
+    Ask(IDS_OK, 0);
     view->EnableMainButtons(true);
     EXPECT_FALSE(Item(IDC_SUB_BTN).IsVisible());
 }
@@ -208,22 +220,22 @@ TEST_F(DialogView, ContinueErrorsReadReadyUnlessAJobIsPrinting)
 {
     const sim::ScopedModelChange change([](sim::ModelValues& model) { model.switches.readyToPrintRewrite = 2; });
     Open(WMX_DLGTYPE_POPUP);
-    Ask(1606, 1605, 0, 83);
+    Ask(IDS_INK_CANCEL, IDS_DISCHARGE_PAPER, 0, STATUSNO_CONTINUE_ER27);
     EXPECT_EQ(Text(IDC_STATUS_MESSAGE), L"Ready to print");
     EXPECT_EQ(Text(IDC_STATUS_TITLE), L"Check the paper type before you print.");
-    EXPECT_EQ(view->GetMainButtonId(), 1600u);
+    EXPECT_EQ(view->GetMainButtonId(), IDS_OK);
     EXPECT_EQ(view->GetSubButtonId(), 0u);
-    Ask(1600, 0, 0, STATUSNO_BLACK_PRINT_MODE);
-    EXPECT_EQ(view->GetMainButtonId(), 1600u);
+    Ask(IDS_OK, 0, 0, STATUSNO_BLACK_PRINT_MODE);
+    EXPECT_EQ(view->GetMainButtonId(), IDS_OK);
 
     sim::QueueJob({.spoolStatus = JOB_STATUS_PRINTING});
-    Ask(1606, 1605, 0, 83);
-    EXPECT_EQ(view->GetSubButtonId(), 1605u);
-    Ask(1600, 0, 0, STATUSNO_BLACK_PRINT_MODE);
-    EXPECT_EQ(view->GetMainButtonId(), 1606u);
+    Ask(IDS_INK_CANCEL, IDS_DISCHARGE_PAPER, 0, STATUSNO_CONTINUE_ER27);
+    EXPECT_EQ(view->GetSubButtonId(), IDS_DISCHARGE_PAPER);
+    Ask(IDS_OK, 0, 0, STATUSNO_BLACK_PRINT_MODE);
+    EXPECT_EQ(view->GetMainButtonId(), IDS_INK_CANCEL);
 
     GetApp().m_csRID = L"";
-    Ask(1600, 0, 0, STATUSNO_INITIAL_FILL);
+    Ask(IDS_OK, 0, 0, STATUSNO_INITIAL_FILL);
     EXPECT_EQ(Text(IDC_STATUS_MESSAGE), L"New ink cartridges are needed");
 }
 

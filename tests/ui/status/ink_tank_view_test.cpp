@@ -42,7 +42,8 @@ TEST_F(InkTankView, MetersAreGreyWithoutTheModelsInks)
         EXPECT_EQ(Text(IDC_INK_NAME_FIRST + 1), L"Cyan");
         Show({});
         EXPECT_EQ(Describe(Ink(3)), "29:35");
-        EXPECT_TRUE(Item(IDC_INKTANK_DETAIL_GROUP).IsEnabled() && Item(IDC_CSICINFO_BTN).IsEnabled());
+        EXPECT_TRUE(Item(IDC_INKTANK_DETAIL_GROUP).IsEnabled());
+        EXPECT_TRUE(Item(IDC_CSICINFO_BTN).IsEnabled());
     };
     ShowSubstitute(STATUSNO_COMM_ERROR);
     expectGrey(true);
@@ -84,14 +85,14 @@ TEST_F(InkTankView, NonGenuineCartridgesAreNamedInTheDetailForm)
     Show({.logoResult = 0x02});
     EXPECT_EQ(Text(IDC_NON_GENUINE_TEXT), L"") << "its level is known";
     Show({.inks = {80, 'g', 50, 35}, .logoResult = 0x02});
-    EXPECT_EQ(Text(IDC_NON_GENUINE_TEXT), LoadResourceString(30695));
+    EXPECT_EQ(Text(IDC_NON_GENUINE_TEXT), L"The level of a non-genuine cartridge cannot be shown.");
     view->ChangeDialogType(WMX_DLGTYPE_POPUP);
     EXPECT_FALSE(Item(IDC_NON_GENUINE_TEXT).IsVisible());
 
     GetApp().m_nCsicKind = 2;
     view->ChangeDialogType(WMX_DLGTYPE_PROGRESS);
     Show({});
-    EXPECT_EQ(Text(IDC_NON_GENUINE_TEXT), LoadResourceString(30699));
+    EXPECT_EQ(Text(IDC_NON_GENUINE_TEXT), L"Genuine cartridges give the best results.");
     EXPECT_TRUE(Item(IDC_NON_GENUINE_TEXT).IsVisible());
 }
 
@@ -101,7 +102,7 @@ TEST_F(InkTankView, DomesticModelsNameEveryNonGenuineCartridgeAndCountTheNotice)
     const sim::ScopedModelChange change([](sim::ModelValues& model) { model.countryId = COUNTRY_DOMESTIC; });
     Open(WMX_DLGTYPE_DETAIL);
     Show({.logoResult = 0x02});
-    EXPECT_EQ(Text(IDC_NON_GENUINE_TEXT), LoadResourceString(30697));
+    EXPECT_EQ(Text(IDC_NON_GENUINE_TEXT), L"A non-genuine ink cartridge is installed.");
     Show({.logoResult = 0x02});
     Show({});
     EXPECT_EQ(Text(IDC_NON_GENUINE_TEXT), L"");
@@ -184,13 +185,13 @@ TEST_F(MaintenanceTankView, MetersShowEachBoxsState)
     for (const Case& c : cases)
     {
         Show({.warnings = c.warnings, .inks = Bytes(6, 50), .boxes = c.boxes});
-        EXPECT_EQ(Describe(Meter(466)) + ", " + Describe(Meter(467)), c.expected);
+        EXPECT_EQ(Describe(Meter(IDC_MAINTENANCE_METER1)) + ", " + Describe(Meter(IDC_MAINTENANCE_METER2)), c.expected);
         EXPECT_EQ(Item(IDC_MAINTENANCE_NAME1).IsEnabled(), c.boxes.size() == 2);
     }
 
     view->ChangeDialogType(WMX_DLGTYPE_ZMODE);
     Show({.inks = Bytes(6, 50), .boxes = {60, 60}});
-    EXPECT_EQ(Describe(Meter(466)), "33:0") << "a disabled view ignores statuses";
+    EXPECT_EQ(Describe(Meter(IDC_MAINTENANCE_METER1)), "33:0") << "a disabled view ignores statuses";
 }
 
 TEST_F(MaintenanceTankView, PercentagesGiveWayToASignWhenABoxIsFull)

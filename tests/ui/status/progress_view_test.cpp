@@ -9,7 +9,8 @@ TEST(ProgressInfo, GivesAJobWithoutProgressOnlyWhenForcedAndCompletesOnlyAJob)
 {
     CProgressInfo info;
     info.SetCompleted();
-    EXPECT_FALSE(info.IsCompleted() || info.GetProgressData(true));
+    EXPECT_FALSE(info.IsCompleted());
+    EXPECT_FALSE(info.GetProgressData(true));
 
     info.SetProgressData({.dwJobId = 7, .dwProgress = {3, 12}, .dwExtra = 40});
     EXPECT_FALSE(info.GetProgressData());
@@ -20,11 +21,19 @@ TEST(ProgressInfo, GivesAJobWithoutProgressOnlyWhenForcedAndCompletesOnlyAJob)
               std::tuple(100, 100, 1u, 0u));
 
     info.SetProgressData({.dwParam = 1});
-    EXPECT_TRUE(info.GetProgressData() && !info.IsCompleted());
+    EXPECT_TRUE(info.GetProgressData());
+    EXPECT_FALSE(info.IsCompleted());
     info.SetShowCompletion(false);
     info.Reset();
-    EXPECT_TRUE(info.GetShowCompletion() && !info.IsValid());
+    EXPECT_TRUE(info.GetShowCompletion());
+    EXPECT_FALSE(info.IsValid());
 }
+
+constexpr wchar_t FIRST_TIP[] = L"Print on both sides of the paper to save up to half of it.";
+constexpr wchar_t SECOND_TIP[] =
+    L"Streaks or gaps in your prints? A nozzle check shows whether the print head needs cleaning.";
+constexpr wchar_t NON_GENUINE_TIP[] = L"The printer cannot tell how much ink a non-genuine cartridge holds.";
+constexpr wchar_t SECOND_NON_GENUINE_TIP[] = L"With a non-genuine cartridge, colors and print quality may differ.";
 
 class ProgressView : public test::ViewHost
 {
@@ -101,7 +110,8 @@ TEST_F(ProgressView, ThePauseButtonComesBackWhenTheJobHasObeyedButNotAfterACance
     job.dwJobStatus = 0;
     ShowJob(job);
     EXPECT_EQ(Text(IDC_PRNPAUSE_BTN), L"&Pause");
-    EXPECT_FALSE(Item(IDC_PRNPAUSE_BTN).IsEnabled() || Item(IDC_PRNSTOP_BTN).IsEnabled());
+    EXPECT_FALSE(Item(IDC_PRNPAUSE_BTN).IsEnabled());
+    EXPECT_FALSE(Item(IDC_PRNSTOP_BTN).IsEnabled());
 }
 
 TEST_F(ProgressView, InkLevelsAndTipsFoldAway)
@@ -120,7 +130,8 @@ TEST_F(ProgressView, InkLevelsAndTipsFoldAway)
     view->SetDisplayTips(true);
     ShowJob(job);
     ExpectTidy(L"views_tips");
-    EXPECT_TRUE(ShownControls().contains(IDC_INK_METER_FIRST) && ShownControls().contains(IDC_TIP_TEXT));
+    EXPECT_TRUE(ShownControls().contains(IDC_INK_METER_FIRST));
+    EXPECT_TRUE(ShownControls().contains(IDC_TIP_TEXT));
     EXPECT_EQ(Text(IDC_INKTANKVIEW_CTRL_BTN), L"Hide &Ink Levels");
 
     view->ChangeDialogType(WMX_DLGTYPE_DETAIL);
@@ -129,15 +140,15 @@ TEST_F(ProgressView, InkLevelsAndTipsFoldAway)
 
 TEST_F(ProgressView, TipsGoRoundUntilTheJobIsAboutToEnd)
 {
-    EXPECT_EQ(Text(IDC_TIP_TEXT), LoadResourceString(2300));
+    EXPECT_EQ(Text(IDC_TIP_TEXT), FIRST_TIP);
     EXPECT_EQ(NextTopics(4), (std::vector{102, 103, 104, 101}));
 
     job.dwExtra = 14;
     ShowJob(job);
-    EXPECT_EQ(NextTip(), LoadResourceString(2300));
+    EXPECT_EQ(NextTip(), FIRST_TIP);
     job.dwJobId = 8;
     ShowJob(job);
-    EXPECT_EQ(Text(IDC_TIP_TEXT), LoadResourceString(2301)) << "a new job brings a new tip";
+    EXPECT_EQ(Text(IDC_TIP_TEXT), SECOND_TIP) << "a new job brings a new tip";
 
     job.dwExtra = 15;
     ShowJob(job);
@@ -156,17 +167,17 @@ TEST_F(ProgressView, SomeTipsAreThereOnlyWhileTheirConditionHolds)
     EXPECT_EQ(NextTopics(5), (std::vector{101, 102, 103, 104, 101}));
 
     ShowJob(job, {.inks = {'g', 50, 50, 50}, .logoResult = 0x01});
-    EXPECT_EQ(Text(IDC_TIP_TEXT), LoadResourceString(2304));
+    EXPECT_EQ(Text(IDC_TIP_TEXT), NON_GENUINE_TIP);
     EXPECT_EQ(NextTopics(5), (std::vector{101, 102, 103, 104, 200}));
     ShowJob(job, {});
-    EXPECT_EQ(Text(IDC_TIP_TEXT), LoadResourceString(2300));
+    EXPECT_EQ(Text(IDC_TIP_TEXT), FIRST_TIP);
 }
 
 TEST_F(ProgressView, AtHomeANonGenuineCartridgeLeavesItsTipForGood)
 {
     ChangeModel([](sim::ModelValues& model) { model.countryId = COUNTRY_DOMESTIC; });
     ShowJob(job, {.logoResult = 0x01});
-    EXPECT_EQ(Text(IDC_TIP_TEXT), LoadResourceString(2305));
+    EXPECT_EQ(Text(IDC_TIP_TEXT), SECOND_NON_GENUINE_TIP);
     ShowJob(job, {});
     EXPECT_EQ(NextTopics(5), (std::vector{101, 102, 103, 104, 200}));
 }
