@@ -1,3 +1,4 @@
+#include "comm/transport/kxapi.h"
 #include "core/base/window_messages.h"
 #include "tests/e2e/job_alerts_fixture.h"
 #include "ui/alerts/alert_resource_ids.h"
@@ -52,8 +53,7 @@ TEST_F(JobAlerts, ReasonsComeOneAtATimeUntilOneStopsTheJob)
     const Window scrape = test::WaitForDialogWith(IDC_SCRAPE_TEXT);
     ASSERT_TRUE(scrape);
 
-    // Told again, the window opens no second dialog but brings back the one that it has.
-    ShowWindow(scrape.Handle(), SW_HIDE);
+    // Told again, the window opens no second dialog.
     m_window.Send(WM_PROGRESSIF_WAIT, 0, job.Id());
     EXPECT_TRUE(scrape.IsVisible());
     EXPECT_FALSE(FindAlert(IDC_BKINK_SAVE));
@@ -131,6 +131,69 @@ TEST_F(JobAlerts, BlackPrintModeWaitsForAnErrorToGo)
 
     m_printer.BecomeIdle();
     EXPECT_TRUE(test::WaitForDialogWith(IDC_BKPRINT_TEXT));
+}
+
+// Every failed read changes the window's status, and a changed status asks after the waiting job again. An alert that
+// still waits for the printer's word is not the window's to show.
+TEST_F(JobAlerts, AlertThatWaitsForThePrinterStaysOutOfSightWhenNoReadSucceeds)
+{
+    // One reads once and tries again, the other polls.
+    const std::pair<DWORD, int> alerts[] = {{KOM_WAIT_ROLL_PAPER, IDC_ROLL_PAPER_STOP},
+                                            {KOM_WAIT_INKSET, IDC_INKSET_RESUME}};
+    ASSERT_TRUE(OpenReady());
+    for (const auto& [reason, control] : alerts)
+    {
+        SCOPED_TRACE(testing::Message() << "reason " << reason);
+        const test::AlertShows shows(m_call->ThreadId(), control);
+        ASSERT_TRUE(shows.IsWatching());
+        const sim::PrintJob job = Print(reason);
+        ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(FindAlert(control)); }));
+        // Before the alert reads, which it does half a second after it opens.
+        sim::library::Fail(sim::Kx::GetStatus, KXER_FAILED);
+
+        EXPECT_TRUE(IsSettled(job));
+        EXPECT_EQ(shows.Count(), 0);
+        EXPECT_FALSE(job.IsDeleted());
+        EXPECT_EQ(job.Commands(), Words{});
+        EXPECT_FALSE(FindAlert(control));
+
+        job.Finish();
+        sim::library::Heal();
+        ASSERT_TRUE(WaitForStatus(L"Ready to print"));
+    }
+}
+
+// The pop-up stands in for the window and for the alert under it, until its status has gone.
+TEST_F(JobAlerts, AlertHiddenBehindAnErrorPopUpComesBackWhenTheErrorGoes)
+{
+    ASSERT_TRUE(OpenReady());
+    const test::AlertShows shows(m_call->ThreadId(), IDC_SCRAPE_TEXT);
+    ASSERT_TRUE(shows.IsWatching());
+    const sim::PrintJob job = Print(KOM_WAIT_SCRAPE_REDUCTION);
+    const Window scrape = test::WaitForDialogWith(IDC_SCRAPE_TEXT);
+    ASSERT_TRUE(scrape);
+    const int shown = shows.Count();
+    EXPECT_GT(shown, 0);
+
+    m_printer.Change([](auto& state) {
+        state.status = sim::STATUS_ERROR;
+        state.error = sim::FAULT_COLOR_INK_OUT;
+        state.inks[sim::COLOR_CYAN].level = 0;
+    });
+    const Window popUp = test::WaitForDialogWith(IDC_BKPRINT_POPUP_TEXT);
+    ASSERT_TRUE(popUp);
+    EXPECT_FALSE(scrape.IsVisible());
+    EXPECT_FALSE(m_window.IsVisible());
+
+    m_printer.BecomeIdle();
+    ASSERT_TRUE(popUp.WaitUntilGone());
+    ASSERT_TRUE(WaitUntil([&] { return scrape.IsVisible(); }));
+    EXPECT_GT(shows.Count(), shown);
+    scrape.Screenshot(L"alert_scrape_restored");
+
+    ASSERT_TRUE(scrape.Click(IDC_SCRAPE_RESUME));
+    ASSERT_TRUE(IsSettled(job));
+    EXPECT_FALSE(job.IsDeleted());
 }
 
 TEST_F(JobAlerts, NoAlertOpensWhileTheWindowIsDragged)

@@ -212,8 +212,8 @@ private:
     // For the alerts that cancel the job themselves.
     WaitOutcome ContinueOrStop(std::optional<int> code);
     bool DefersToError(const CTraceScope& trace) const;
-    // Shows or hides the alert that is running, if any.
-    void ShowAlert(bool show) const;
+    // Hides the alert that is running, if any, or shows it again when it was this window that hid it.
+    void ShowAlert(bool show);
     void PressStop();
 
     // The black-print-mode and initial-fill pop-ups: detail_popups.cpp
@@ -351,6 +351,7 @@ private:
     HWND m_hWaitDlg = nullptr;                 // registered through WM_SETWAITDLG
     CModelessDialog* m_pAlertDlg = nullptr;    // while one runs, other than the double-sided dialog
     CCsicWaitDialog* m_pCsicWaitDlg = nullptr; // the same, when it is the cartridge check
+    bool m_bAlertHidden = false;               // it was in view, and this window hid it
 
     // The pop-up that stands in for the window.
     CInkPopUpDlg* m_pPopUp = nullptr; // while it runs

@@ -143,7 +143,10 @@ std::optional<int> CDetail::RunAlert(Dialog& dialog, const Arguments&... argumen
     CModelessDialog* const outer = m_pAlertDlg;
     const ScopeExit done([&] { m_pAlertDlg = outer; });
     if constexpr (!std::is_same_v<Dialog, CDoubleSidesDlg>)
+    {
         m_pAlertDlg = &dialog;
+        m_bAlertHidden = false;
+    }
 
     const int code = RunOrContinue([&] { return dialog.DoModal(arguments...); });
     if (dialog.WasUnwound() || IsEnding() || (m_pPopUp && m_pPopUp->HasEnded()))
@@ -235,17 +238,27 @@ bool CDetail::DefersToError(const CTraceScope& trace) const
     return true;
 }
 
-void CDetail::ShowAlert(bool show) const
+void CDetail::ShowAlert(bool show)
 {
     if (!m_pAlertDlg || m_pAlertDlg->HasEnded())
         return;
 
-    // The cartridge check has no window to show but its warning.
+    // The cartridge check has no window to show but its warning, which shows itself as it opens.
     const int command = show ? SW_SHOW : SW_HIDE;
-    if (m_pCsicWaitDlg && m_pCsicWaitDlg->IsCSICWindowVisible() != show)
-        m_pCsicWaitDlg->ShowCSICWindow(command);
-    else if (!m_pCsicWaitDlg && (IsWindowVisible(m_pAlertDlg->GetHwnd()) != FALSE) != show)
-        m_pAlertDlg->ShowWindow(command);
+    if (m_pCsicWaitDlg)
+    {
+        if (m_pCsicWaitDlg->IsCSICWindowVisible() != show)
+            m_pCsicWaitDlg->ShowCSICWindow(command);
+        return;
+    }
+
+    // An alert that has not shown itself yet is waiting for the printer, and may well find nothing to ask.
+    if (show && !std::exchange(m_bAlertHidden, false))
+        return;
+    if ((IsWindowVisible(m_pAlertDlg->GetHwnd()) != FALSE) == show)
+        return;
+    m_pAlertDlg->ShowWindow(command);
+    m_bAlertHidden = !show;
 }
 
 void CDetail::PressStop()
