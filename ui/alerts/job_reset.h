@@ -2,12 +2,10 @@
 
 #include "comm/jobs/progress_meter.h"
 #include "comm/transport/command_channel.h"
+#include "comm/transport/device_command.h"
 #include "ui/status/progress_info.h"
 
 #include <optional>
-
-// Whether a printer's reply begins with the text, in any letter case.
-bool ReplyBeginsWith(ByteSpan reply, std::string_view text);
 
 // Writes the trace lines of a command's reply.
 void TraceReply(const CTraceScope& trace, const CCmdChnlData& record);
