@@ -2,7 +2,6 @@
 
 #include "comm/jobs/progress_meter.h"
 #include "comm/transport/command_channel.h"
-#include "comm/transport/device_command.h"
 #include "ui/status/progress_info.h"
 
 #include <optional>
