@@ -13,6 +13,13 @@ constexpr size_t JOB_RESET_FIXED_PARAMETERS = 6;
 constexpr size_t MAX_JOB_NAME = 246; // makes a command of 256 bytes
 } // namespace
 
+// Compared byte by byte, because a reply is not a terminated string.
+bool ReplyBeginsWith(ByteSpan reply, std::string_view text)
+{
+    const auto lower = [](uint8_t letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; };
+    return reply.size() >= text.size() && std::ranges::equal(reply.first(text.size()), AsBytes(text), {}, lower, lower);
+}
+
 bool HasInkInfoCommand(int inkCount, int index)
 {
     if (inkCount == 1)

@@ -5,6 +5,7 @@
 #include "core/base/bytes.h"
 
 #include <cstdint>
+#include <string_view>
 
 constexpr uint8_t COMMAND_INK_RETURN[] = {'p', 'e', 1, 0, 1};
 constexpr uint8_t COMMAND_DISCHARGE_PAPER[] = {'p', 'j', 1, 0, 1};
@@ -14,6 +15,18 @@ constexpr uint8_t COMMAND_APPLET_DATA[] = {'c', 'd', 1, 0, 0};
 constexpr uint8_t COMMAND_STATUS[] = {'s', 't', 1, 0, 1};
 constexpr uint8_t COMMAND_FIRMWARE_VERSION[] = {'v', 'i', 1, 0, 0};
 constexpr uint8_t COMMAND_REPLACEMENT_RESET[] = {'e', 'x', 6, 0, 0, 0, 0, 0, 0x19, 0};
+
+// How a printer's reply to a command begins when the printer has carried the command out, and when it turns it down.
+// The printer may answer in either letter case.
+constexpr std::string_view REPLY_INK_RETURN_DONE = "pe:01:";
+constexpr std::string_view REPLY_DISCHARGE_PAPER_DONE = "pj:01:";
+constexpr std::string_view REPLY_STOP_DONE = "rs:01:";
+constexpr std::string_view REPLY_JOB_RESET_DONE = "rj:OK;";
+constexpr std::string_view REPLY_JOB_RESET_NOT_AVAILABLE = "rj:NA;";
+constexpr std::string_view REPLY_JOB_RESET_BUSY = "rj:BUSY;";
+
+// Whether a printer's reply begins with the text, in any letter case.
+bool ReplyBeginsWith(ByteSpan reply, std::string_view text);
 
 // Whether MakeInkInfoCommand has a command for this ink of a model with `inkCount` inks.
 bool HasInkInfoCommand(int inkCount, int index);

@@ -19,5 +19,5 @@ bool IsWinNT()
 
 bool IsWin2000OrLater()
 {
-    return GetOsVersion().IsAtLeastNT(OsVersion::MAJOR_2000, 0);
+    return GetOsVersion().IsAtLeastNT(OsVersion::MAJOR_2000, OsVersion::MINOR_2000);
 }

@@ -9,6 +9,9 @@ struct OsVersion
     static constexpr uint32_t PLATFORM_NT = 2;
     static constexpr uint32_t MAJOR_NT4 = 4;
     static constexpr uint32_t MAJOR_2000 = 5;
+    static constexpr uint32_t MINOR_2000 = 0;
+    static constexpr uint32_t MAJOR_XP = 5;
+    static constexpr uint32_t MINOR_XP = 1;
 
     uint32_t platform = 0;
     uint32_t major = 0;

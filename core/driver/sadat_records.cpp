@@ -56,8 +56,8 @@ bool MatchOsFilter(std::wstring_view word, const OsVersion& os)
         {L"WIN9X", os.platform == OsVersion::PLATFORM_9X},
         {L"WINNT", os.IsNT()},
         {L"WINNT40", os.IsNT() && os.major == OsVersion::MAJOR_NT4},
-        {L"WIN2000", os.IsAtLeastNT(OsVersion::MAJOR_2000, 0)},
-        {L"WIN2KLATER", os.IsAtLeastNT(OsVersion::MAJOR_2000, 1)},
+        {L"WIN2000", os.IsAtLeastNT(OsVersion::MAJOR_2000, OsVersion::MINOR_2000)},
+        {L"WIN2KLATER", os.IsAtLeastNT(OsVersion::MAJOR_XP, OsVersion::MINOR_XP)},
         {L"BUILD32", true},
         {L"BUILD64", false},
     };

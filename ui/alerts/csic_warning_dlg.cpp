@@ -17,6 +17,7 @@
 #include "ui/framework/gdi.h"
 #include "ui/framework/html_help.h"
 
+#include <algorithm>
 #include <shellapi.h>
 
 namespace
@@ -159,7 +160,8 @@ int CCsicWarningDlg::TextCount() const
 {
     if (!IsNewerForm())
         return m_form.olderTextCount;
-    return m_form.newerLeadText != 0 ? 2 : 1;
+    const UINT newerTexts[] = {m_form.newerLeadText, m_form.newerText};
+    return static_cast<int>(std::ranges::count_if(newerTexts, [](UINT text) { return text != 0; }));
 }
 
 void CCsicWarningDlg::MakeMsgString()

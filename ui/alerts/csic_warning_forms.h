@@ -19,9 +19,9 @@ struct CsicWarningForm
     int olderTextCount = 3;
 
     UINT newerTemplate;
-    UINT newerMessage = 0; // 0: the newer template is never used
-    UINT newerLeadText = 0;
-    UINT newerText = 0;
+    UINT newerMessage = 0;  // 0: the newer template is never used
+    UINT newerLeadText = 0; // 0: none; else in the first text field
+    UINT newerText = 0;     // names the inks, in the field after the lead text
 
     UINT look;
     UINT help;

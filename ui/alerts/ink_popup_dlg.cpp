@@ -205,7 +205,7 @@ void CInkPopUpDlg::OnKxSendRev(int channelHandle, int result)
 bool CInkPopUpDlg::OnStopReply(ByteSpan reply, int result)
 {
     const ResetOutcome outcome = m_reset.OnReply(*m_pCommandChannel, reply, result);
-    if (outcome == ResetOutcome::Done || ReplyBeginsWith(reply, "rs:01:"))
+    if (outcome == ResetOutcome::Done || ReplyBeginsWith(reply, REPLY_STOP_DONE))
     {
         DisableStopBtn();
         return false;

@@ -1,12 +1,5 @@
 #include "ui/alerts/job_reset.h"
 
-#include "core/base/text_checks.h"
-
-bool ReplyBeginsWith(ByteSpan reply, std::string_view text)
-{
-    return reply.size() >= text.size() && CompareNoCaseN(AsText(reply).data(), text.data(), text.size()) == 0;
-}
-
 void TraceReply(const CTraceScope& trace, const CCmdChnlData& record)
 {
     trace.Write(L"Result = %d\n", record.result);
@@ -45,13 +38,14 @@ void CJobReset::Send(CKxCmdChnl& channel, const ResetTarget& target, const CTrac
 
 ResetOutcome CJobReset::OnReply(const CKxCmdChnl& channel, ByteSpan reply, int result)
 {
-    const bool refused = ReplyBeginsWith(reply, "rj:NA;") || ReplyBeginsWith(reply, "rj:BUSY;");
+    const bool refused =
+        ReplyBeginsWith(reply, REPLY_JOB_RESET_NOT_AVAILABLE) || ReplyBeginsWith(reply, REPLY_JOB_RESET_BUSY);
     if (channel.GetPrintServerType() != PRINT_SERVER_QUOLBIN)
     {
         m_nCount = 0;
         return refused ? ResetOutcome::Refused : ResetOutcome::Other;
     }
-    if (result <= 0 || ReplyBeginsWith(reply, "rj:OK;"))
+    if (result <= 0 || ReplyBeginsWith(reply, REPLY_JOB_RESET_DONE))
     {
         m_nCount = 0;
         return result > 0 ? ResetOutcome::Done : ResetOutcome::Failed;

@@ -6,9 +6,6 @@
 
 #include <optional>
 
-// Whether a printer's reply begins with the text, in any letter case.
-bool ReplyBeginsWith(ByteSpan reply, std::string_view text);
-
 // Writes the trace lines of a command's reply.
 void TraceReply(const CTraceScope& trace, const CCmdChnlData& record);
 

@@ -23,7 +23,6 @@ namespace
 constexpr UINT PREVIEW_BITMAPS[] = {IDB_TRAY_PREVIEW_STYLE0, IDB_TRAY_PREVIEW_STYLE1, IDB_TRAY_PREVIEW_STYLE2,
                                     IDB_TRAY_PREVIEW_OFF};
 constexpr int SMALL_ICON_SIZE = 16;
-constexpr uint32_t MINOR_XP = 1;
 
 // The icon must outlive the control.
 UniqueIcon ShowSmallIcon(const CWndObject& control, HMODULE module, UINT id)
@@ -105,7 +104,7 @@ BOOL CWmxEnvDlg::OnInitDialog()
     const CString helpFile = FindHelpFile(language, trace);
     InitTitle();
     m_bSharedCheckShown =
-        GetModelInt(L"ShowSharedChk") != 0 || !m_osVersion.IsAtLeastNT(OsVersion::MAJOR_2000, MINOR_XP);
+        GetModelInt(L"ShowSharedChk") != 0 || !m_osVersion.IsAtLeastNT(OsVersion::MAJOR_XP, OsVersion::MINOR_XP);
     m_bSoundHidden = ReadIniInt(language, L"SOUND", 0, m_target.dataFile) == 0;
     m_bSimpleStatusHidden = GetModelInt(L"SimpleStatus") == 0;
     HideUnusedOptions();

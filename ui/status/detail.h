@@ -334,7 +334,8 @@ private:
     int m_iIaRequestCount = 0;
     int m_iAppletRequestCount = 0;
     int m_iLastIaRealStatus = STATUSNO_UNKNOWN; // the status for which the cartridges were last asked
-    DWORD m_dwSerialIdSize = 0;                 // 0: no serial number is stored, and none has been asked for
+    // 0 while no serial number is stored and none has been asked for; else its size, or the mark that it was asked for.
+    DWORD m_dwSerialIdSize = 0;
 
     // The jobs.
     CProgressMeter m_ProgressMeter;

@@ -154,7 +154,8 @@ void CDetail::OnKxSendRev(int channelHandle, int result)
         OnCartridgeCodesReply(record->reply);
     else if (channel == m_pResetChannel.get())
         OnResetReply(record->reply, result);
-    else if (ReplyBeginsWith(record->reply, "pe:01:") || ReplyBeginsWith(record->reply, "pj:01:"))
+    else if (ReplyBeginsWith(record->reply, REPLY_INK_RETURN_DONE) ||
+             ReplyBeginsWith(record->reply, REPLY_DISCHARGE_PAPER_DONE))
         m_DialogView.EnableMainButtons(true);
 }
 

@@ -16,6 +16,10 @@
 
 namespace
 {
+// Takes the place of the stored serial identifier's size once the applet data has been asked for: either keeps the
+// window from asking again.
+constexpr DWORD SERIAL_ID_ASKED = 1;
+
 // What the driver's installer leaves in the registry when the communication library could not be set up.
 struct InstallProblem
 {
@@ -248,7 +252,7 @@ void CDetail::RequestPrinterData()
     }
     if (m_dwSerialIdSize == 0)
     {
-        m_dwSerialIdSize = 1;
+        m_dwSerialIdSize = SERIAL_ID_ASKED;
         m_pAppletChannel->GetAppletData();
         ++m_iAppletRequestCount;
     }

@@ -10,6 +10,14 @@ constexpr int RIGHT_MARGIN = 4;
 constexpr int BEVEL_WIDTH = 4;
 constexpr int LOWEST_SHADED_BAR = 3;
 
+// A shaded bar's five shades. Each is the one before it brightened by its step and clamped to a channel's range, so
+// the clamping carries from one step to the next.
+constexpr int DIM_CORNER_STEP = -18; // from the ink colour
+constexpr int LIGHT_EDGE_STEP = 84;
+constexpr int DARK_EDGE_STEP = -114;
+constexpr int LIGHT_CORNER_STEP = 123;
+constexpr int DARK_CORNER_STEP = -158;
+
 template <typename Channel>
 COLORREF MixChannels(COLORREF first, COLORREF second, Channel mix)
 {
@@ -36,11 +44,11 @@ void DrawBevel(HDC dc, const RECT& box)
 // Lit from the top left.
 void DrawShadedBar(HDC dc, const RECT& bar, COLORREF color)
 {
-    const COLORREF dimCorner = Brighten(color, -18);
-    const COLORREF lightEdge = Brighten(dimCorner, 84);
-    const COLORREF darkEdge = Brighten(lightEdge, -114);
-    const COLORREF lightCorner = Brighten(darkEdge, 123);
-    const COLORREF darkCorner = Brighten(lightCorner, -158);
+    const COLORREF dimCorner = Brighten(color, DIM_CORNER_STEP);
+    const COLORREF lightEdge = Brighten(dimCorner, LIGHT_EDGE_STEP);
+    const COLORREF darkEdge = Brighten(lightEdge, DARK_EDGE_STEP);
+    const COLORREF lightCorner = Brighten(darkEdge, LIGHT_CORNER_STEP);
+    const COLORREF darkCorner = Brighten(lightCorner, DARK_CORNER_STEP);
     const int right = bar.right - 1;
     const int bottom = bar.bottom - 1;
 
