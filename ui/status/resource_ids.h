@@ -3,8 +3,7 @@
 // The numbers that the status window shares with the driver's resource and bitmap libraries.
 
 #include "comm/status/resource_ids.h"
-
-#define IDD_DETAIL 102
+#include "core/config/resource_ids.h"
 
 // The command that the window adds to its system menu
 #define IDM_ABOUTBOX 0x390
