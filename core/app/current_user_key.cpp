@@ -4,8 +4,5 @@
 
 CRegistryKey OpenCurrentUserKey(REGSAM access, KeyMode mode)
 {
-    const CString& path = GetApp().m_BaseInfo.m_csCurrentUserKey;
-    if (path.IsEmpty())
-        return {};
-    return {HKEY_CURRENT_USER, path, mode, access};
+    return {HKEY_CURRENT_USER, GetApp().m_BaseInfo.m_csCurrentUserKey, mode, access};
 }

@@ -63,8 +63,11 @@ RawTable ReadRawTable(HMODULE library, LPCSTR name)
     {
         return {};
     }
+    // What the second call did not fill is not the library's.
     uint32_t count = table.count;
-    get(table.bytes.data(), &size, &count);
+    if (get(table.bytes.data(), &size, &count) != MODEL_TABLE_OK)
+        return {};
+    table.bytes.resize(std::min<size_t>(size, table.bytes.size()));
     return table;
 }
 

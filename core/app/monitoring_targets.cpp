@@ -174,7 +174,12 @@ bool DeleteRegKeyTree(LPCWSTR key)
     const CString name = FileNameOfPath(key);
     if (name.IsEmpty())
         return false;
-    return CRegistryKey(HKEY_CURRENT_USER, DirectoryOf(key), OPEN_EXISTING_KEY, KEY_ALL_ACCESS).DeleteKeyTree(name);
+    // A key right below the root has the root for its parent.
+    const CString parentPath = DirectoryOf(key);
+    CRegistryKey parent;
+    const bool opened = parentPath.IsEmpty() ? parent.OpenRoot(HKEY_CURRENT_USER, KEY_ALL_ACCESS)
+                                             : parent.Open(HKEY_CURRENT_USER, parentPath, KEY_ALL_ACCESS);
+    return opened && parent.DeleteKeyTree(name);
 }
 
 int RegisterPrinterDefaults(LPCWSTR printer, LPCWSTR port, LPCWSTR model, bool network, CString& key)

@@ -7,6 +7,11 @@ namespace
 
 constexpr DWORD NAME_CAPACITY = 256;
 
+bool NamesSubkey(LPCWSTR subkey)
+{
+    return !IsNullOrEmpty(subkey) && subkey[0] != L'\\';
+}
+
 } // namespace
 
 CRegistryKey::CRegistryKey(HKEY root, LPCWSTR subkey, KeyMode mode, REGSAM access)
@@ -30,6 +35,17 @@ void CRegistryKey::OpenOrCreate(HKEY root, LPCWSTR subkey, KeyMode mode, REGSAM 
 bool CRegistryKey::Open(HKEY root, LPCWSTR subkey, REGSAM access)
 {
     Close();
+    return NamesSubkey(subkey) && OpenPath(root, subkey, access);
+}
+
+bool CRegistryKey::OpenRoot(HKEY root, REGSAM access)
+{
+    Close();
+    return OpenPath(root, nullptr, access);
+}
+
+bool CRegistryKey::OpenPath(HKEY root, LPCWSTR subkey, REGSAM access)
+{
     m_samDesired = access ? access : KEY_READ;
     HKEY key = nullptr;
     if (CallOpen(root, subkey, m_samDesired, &key) == ERROR_SUCCESS)
@@ -43,7 +59,8 @@ bool CRegistryKey::Create(HKEY root, LPCWSTR subkey, LPCWSTR className, REGSAM a
     m_samDesired = access;
     HKEY key = nullptr;
     DWORD disposition = 0;
-    if (CallCreate(root, subkey, const_cast<LPWSTR>(className), access, &key, &disposition) == ERROR_SUCCESS)
+    if (NamesSubkey(subkey) &&
+        CallCreate(root, subkey, const_cast<LPWSTR>(className), access, &key, &disposition) == ERROR_SUCCESS)
         m_hKey = key;
     return IsOpen() && disposition == REG_CREATED_NEW_KEY;
 }

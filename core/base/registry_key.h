@@ -32,9 +32,14 @@ public:
     CRegistryKey& operator=(const CRegistryKey&) = delete;
 
     // Both close an open key first. Open tells whether the key is open; Create tells whether it is NEW, so ask IsOpen.
+    // Neither opens anything for a path that names no key below the root: an empty one, which Windows would take for
+    // the root itself, or one that begins with a backslash, as a path joined to an empty parent does.
     bool Open(HKEY root, LPCWSTR subkey, REGSAM access = 0);
     bool Create(HKEY root, LPCWSTR subkey, LPCWSTR className, REGSAM access);
     void Close();
+
+    // A second handle of the root itself, which Open refuses to give for an empty path.
+    bool OpenRoot(HKEY root, REGSAM access = 0);
 
     bool IsOpen() const { return m_hKey != nullptr; }
     HKEY Get() const { return m_hKey; }
@@ -77,6 +82,8 @@ protected:
     virtual void CallClose();
 
 private:
+    bool OpenPath(HKEY root, LPCWSTR subkey, REGSAM access);
+
     HKEY m_hKey = nullptr;
     REGSAM m_samDesired = 0;
 };

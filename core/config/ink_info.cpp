@@ -3,9 +3,11 @@
 #include "core/app/app.h"
 #include "core/app/model_info.h"
 #include "core/config/ordering_settings.h"
+#include "core/driver/dialog_template.h"
 #include "core/driver/ini_file.h"
 #include "core/driver/language_module.h"
 #include "core/driver/printer_identity.h"
+#include "core/driver/resource_ids.h"
 #include "core/log/trace.h"
 
 #include <ranges>
@@ -27,17 +29,6 @@ constexpr LPCWSTR COLOR_KEYS[] = {L"BK", L"CL", L"CY", L"MA", L"YE",  L"LC", L"L
 constexpr int OVERRIDABLE_INKS = 9;
 constexpr int FIRST_CODE_VALUE = 11;
 constexpr int FIRST_TEXT_VALUE = 111;
-
-constexpr int STATUS_WINDOW_TEMPLATE = 102;
-
-// How an extended dialog template begins.
-struct DialogExHeader
-{
-    WORD version;
-    WORD signature;
-    DWORD helpId;
-    DWORD exStyle;
-};
 
 const InkCartRow* FindCartridge(std::span<const InkCartRow> rows, uint16_t inkCode, int inkIndex)
 {
@@ -256,12 +247,13 @@ bool IsResourceRtlReading(HMODULE module)
 {
     if (!module)
         module = GetResourceModule();
-    const HRSRC resource =
-        module ? FindResourceW(module, MAKEINTRESOURCEW(STATUS_WINDOW_TEMPLATE), RT_DIALOG) : nullptr;
-    if (!resource || SizeofResource(module, resource) < sizeof(DialogExHeader))
+    const HRSRC resource = module ? FindResourceW(module, MAKEINTRESOURCEW(IDD_DETAIL), RT_DIALOG) : nullptr;
+    const HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
+    const void* data = loaded ? LockResource(loaded) : nullptr;
+    if (!data)
         return false;
-    const auto* header = static_cast<const DialogExHeader*>(LockResource(LoadResource(module, resource)));
-    return header && (header->exStyle & WS_EX_RTLREADING);
+    const auto exStyle = ParseDialogExStyle(AsBytes(data, SizeofResource(module, resource)));
+    return exStyle && (*exStyle & WS_EX_RTLREADING);
 }
 
 CString GetIoUrlValue(LPCWSTR valueName, LPCWSTR printerOrModel, IoUrlOwner owner)

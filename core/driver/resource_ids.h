@@ -1,6 +1,9 @@
 #pragma once
 
-// The resource library's strings that hold settings.
+// The resource library's strings that hold settings, and the template that says how it reads.
+
+// The status window. Its extended style tells whether the library reads right to left.
+#define IDD_DETAIL 102
 
 // The number of notification items that the user can switch, and the labels of those that name none.
 #define IDS_NOTIFY_ITEM_COUNT 1000

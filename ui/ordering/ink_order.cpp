@@ -117,10 +117,9 @@ bool CInkOrder::CheckPopupState(LPCWSTR printerName)
     return IsOrderingPopupOpen(L"K_WORD04_", printerName, trace);
 }
 
-// An empty path would open the root itself.
 bool CInkOrder::OpenKey(CRegistryKey& opened, LPCWSTR key, REGSAM access) const
 {
-    return m_bEnable && !IsNullOrEmpty(key) && opened.Open(HKEY_CURRENT_USER, key, access);
+    return m_bEnable && opened.Open(HKEY_CURRENT_USER, key, access);
 }
 
 DWORD CInkOrder::ReadValue(LPCWSTR key, LPCWSTR name, DWORD defaultValue) const

@@ -21,11 +21,8 @@ constexpr std::pair<int, PreferenceSetting> ITEM_COUNTERS[] = {
     {15, USAGE_NOTIFY_ITEM_15}, {16, USAGE_NOTIFY_ITEM_16}, {13, USAGE_NOTIFY_ITEM_13},
 };
 
-// An empty path would be the root of the user's registry.
 CRegistryKey OpenNotifyKey(const CString& targetKey)
 {
-    if (targetKey.IsEmpty())
-        return {};
     return {HKEY_CURRENT_USER, GetNotifyKey(targetKey), OPEN_OR_CREATE_KEY, KEY_ALL_ACCESS};
 }
 
@@ -39,8 +36,6 @@ CString GetDatEntry(int number)
 
 CRegistryKey CWmxEnvDlg::OpenTargetKey() const
 {
-    if (m_csTargetKey.IsEmpty())
-        return {};
     return {HKEY_CURRENT_USER, m_csTargetKey, OPEN_EXISTING_KEY, KEY_ALL_ACCESS};
 }
 

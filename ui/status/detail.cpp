@@ -226,9 +226,7 @@ HBRUSH CDetail::OnCtlColorStatic(HDC dc, HWND control) const
 
 CRegistryKey CDetail::OpenPrinterKey(REGSAM access) const
 {
-    // An empty path would be the root of the user's registry.
-    return m_csRegKey.IsEmpty() ? CRegistryKey()
-                                : CRegistryKey(HKEY_CURRENT_USER, m_csRegKey, OPEN_EXISTING_KEY, access);
+    return {HKEY_CURRENT_USER, m_csRegKey, OPEN_EXISTING_KEY, access};
 }
 
 void CDetail::StopTimer(UINT_PTR& timer) const

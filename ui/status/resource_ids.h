@@ -3,10 +3,9 @@
 // The numbers that the status window shares with the driver's resource and bitmap libraries.
 
 #include "comm/status/resource_ids.h"
+#include "core/driver/resource_ids.h"
 #include "ui/framework/resource_ids.h"
 #include "ui/ordering/popup_resource_ids.h"
-
-#define IDD_DETAIL 102
 
 // The command that the window adds to its system menu
 #define IDM_ABOUTBOX 0x390

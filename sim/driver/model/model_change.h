@@ -56,6 +56,7 @@ struct ModelValues
     int32_t oldStatusCodes;         // not 0: the status-code table has the old rows
     int32_t refusedTables;          // these answer 0 when asked for their size
     int32_t unfilledTables;         // these tell their size, but fill nothing in
+    int32_t shortenedTables;        // these fill one row fewer than they told, and say so
     int32_t unendedTables;          // these lack their end row
     int32_t inksWithoutColorNotify; // a mask of ink positions that have no colour-notify row
 };

@@ -57,6 +57,12 @@ int32_t GiveTable(ModelTable table, std::vector<Row> rows, void* buffer, uint32_
         return MODEL_TABLE_OK;
     if (model.unfilledTables & table)
         return 0;
+    if (model.shortenedTables & table && !rows.empty())
+    {
+        rows.pop_back();
+        *count = rows.size();
+        *size = rows.size() * sizeof(Row);
+    }
     std::memcpy(buffer, rows.data(), *size);
     return MODEL_TABLE_OK;
 }

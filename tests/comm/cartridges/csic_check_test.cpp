@@ -82,7 +82,9 @@ TEST_F(CsicCheckTest, OnePrinterTypeStoresItsCodesAndIsJudgedEvenWhenItCannot)
     CsicStatusCheck check;
     EXPECT_EQ(check.CheckPrnStatus(NAME), 0);
     EXPECT_EQ(check.GetLogoResult(), 0b0100u);
-    EXPECT_EQ(CRegistryKey(HKEY_CURRENT_USER, L"").GetValueSize(L"CartridgeCode"), 0u);
+    CRegistryKey root;
+    ASSERT_TRUE(root.OpenRoot(HKEY_CURRENT_USER));
+    EXPECT_EQ(root.GetValueSize(L"CartridgeCode"), 0u);
 }
 
 TEST_F(CsicCheckTest, APrinterWithoutAUsableStatusEndsBothChecksWithItsCode)

@@ -109,7 +109,7 @@ TEST_F(StatusInfoTest, OldMissingAndUnendedTables)
         model.unfilledTables = sim::TABLE_PRINTER_BMP;
     });
     EXPECT_FALSE(m_decoder.CreateSubstituteStatus(KXCH_NONE, 999));
-    EXPECT_EQ(Decode(StatusReply(0x04))->GetStatusParams().pictureId, 0u);
+    EXPECT_FALSE(Decode(StatusReply(0x04)));
 }
 
 TEST_F(StatusInfoTest, CommandButtonsNeedTheLocalCommandChannel)

@@ -86,11 +86,20 @@ TEST_F(ModelInfoTest, RefusedAndUnfilledTablesFindNothing)
         model.inkCountMax = 20;
     });
     CPrnInkInfoEx inks(sim::INKJET_400.name);
-    EXPECT_EQ(GetColorNotifyValue(5), 0);
+    EXPECT_EQ(GetColorNotifyValue(5), -1);
+    EXPECT_EQ(GetCartColorCode().size(), 0u);
     EXPECT_EQ(inks.GetInkName(sim::INKJET_400.name, 5, 3), L"");
     EXPECT_EQ(inks.GetCsicCartName(3), std::nullopt);
     EXPECT_EQ(inks.GetInkCartVertical(5, 3), std::nullopt);
-    EXPECT_EQ(CPrnInkInfoEx::GetInkCartCodes(), InkCodes{});
+    EXPECT_EQ(CPrnInkInfoEx::GetInkCartCodes(), std::nullopt);
+}
+
+TEST_F(ModelInfoTest, ATableKeepsOnlyTheRowsThatTheLibraryFilled)
+{
+    UsePrinter();
+    ChangeModel([](auto& model) { model.shortenedTables = sim::TABLE_CART_COLOR; });
+    EXPECT_EQ(GetCartColorCode().size(), 3u);
+    EXPECT_EQ(GetPrinterDependInfoManager().GetInkConditionIDTable().size(), 4u);
 }
 } // namespace
 } // namespace test

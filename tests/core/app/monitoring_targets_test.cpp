@@ -168,6 +168,13 @@ TEST_F(MonitoringTargets, EmptyNameDeletesNothing)
     EXPECT_TRUE(Exists(LocalKey(0)));
 }
 
+TEST_F(MonitoringTargets, AKeyRightBelowTheRootIsDeletedToo)
+{
+    Create(L"WmxTarget\\Child");
+    EXPECT_TRUE(DeleteRegKeyTree(L"WmxTarget"));
+    EXPECT_FALSE(Exists(L"WmxTarget"));
+}
+
 TEST_F(MonitoringTargets, NotifyDefaultsFillOnlyGapsUpToTheirCount)
 {
     test::WriteDriverFile(L"ITEMS.INI", "[M]\nITEMNUM=3\nITEM009=1\nITEM01=1\nITEM0111=1\nITEM011=0\nITEM012=25\n"

@@ -90,6 +90,25 @@ TEST_F(RegistryKey, TreeIsDeletedWholeAndAlone)
     EXPECT_EQ(m_key.EnumKey(0), L"Other");
 }
 
+TEST_F(RegistryKey, APathThatNamesNoSubkeyOpensNothingAndTheRootIsOpenedByName)
+{
+    m_key.SetDWORD(L"Number", 7);
+    for (LPCWSTR path : {static_cast<LPCWSTR>(nullptr), L"", L"\\Child"})
+    {
+        CRegistryKey key(HKEY_CURRENT_USER, PATH);
+        ASSERT_TRUE(key.IsOpen());
+        EXPECT_FALSE(key.Open(m_key.Get(), path, KEY_ALL_ACCESS));
+        EXPECT_FALSE(key.IsOpen());
+        EXPECT_FALSE(key.Create(m_key.Get(), path, nullptr, KEY_ALL_ACCESS) || key.IsOpen());
+        EXPECT_FALSE(CRegistryKey(HKEY_CURRENT_USER, path, OPEN_OR_CREATE_KEY).IsOpen());
+    }
+    EXPECT_EQ(m_key.EnumKey(0), L"");
+
+    CRegistryKey root;
+    ASSERT_TRUE(root.OpenRoot(m_key.Get()));
+    EXPECT_EQ(root.QueryDWORD(L"Number"), 7u);
+}
+
 TEST(HtmPathInfo, RemembersThatThereWasAHandler)
 {
     CHtmPathInfo info;

@@ -53,7 +53,9 @@ TEST_F(PrinterSettings, PortFindsTheKeyOnlyForAPrinterWithoutAName)
     EXPECT_EQ(GetComStatus(nullptr, L"IP_7"), 3u);
     EXPECT_EQ(GetComStatus(L"Unknown", L"IP_7"), 1u);
     EXPECT_EQ(SetStatusChannel(L"Unknown", L"IP_7", AsBytes("reply"), 4), StoreStatusResult::NoKey);
-    EXPECT_EQ(CRegistryKey(HKEY_CURRENT_USER, L"").QueryDWORD(L"ComStatus"), CRegistryKey::NO_VALUE);
+    CRegistryKey root;
+    ASSERT_TRUE(root.OpenRoot(HKEY_CURRENT_USER));
+    EXPECT_EQ(root.QueryDWORD(L"ComStatus"), CRegistryKey::NO_VALUE);
 }
 
 TEST_F(PrinterSettings, SoundComesOnlyWithAPopUp)

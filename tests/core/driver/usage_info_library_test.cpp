@@ -103,7 +103,8 @@ TEST_F(UsageInfoLibrary, GetsTheRoutedOperationsAndNoOthers)
 
         EXPECT_EQ(key.GetDWORD(L"N", 0), 7u);
         EXPECT_EQ(key.GetString(L"T"), L"text");
-        EXPECT_TRUE(key.Open(HKEY_CURRENT_USER, L""));
+        EXPECT_FALSE(key.Open(HKEY_CURRENT_USER, L""));
+        EXPECT_TRUE(key.OpenRoot(HKEY_CURRENT_USER));
     }
     EXPECT_EQ(TakeCalls(), L"query(N) query(T) query(T) close open(null) close ");
 }
