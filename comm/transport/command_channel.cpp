@@ -146,12 +146,21 @@ CKxCmdChnl::Form CKxCmdChnl::ChooseForm(const CTraceScope& trace) const
 
 Bytes CKxCmdChnl::Wrap(ByteSpan command, Form form)
 {
-    return form == Form::Counted ? BuildNetWk(command) : WrapForQuolbinOnly(command, form);
+    switch (form)
+    {
+    case Form::MibD4:
+        return BuildNetWkMibD4(command);
+    case Form::Counted:
+        return BuildNetWk(command);
+    case Form::Plain:
+        break;
+    }
+    return ToBytes(command);
 }
 
 Bytes CKxCmdChnl::WrapForQuolbinOnly(ByteSpan command, Form form)
 {
-    return form == Form::MibD4 ? BuildNetWkMibD4(command) : ToBytes(command);
+    return form == Form::MibD4 ? MakeSnmpPacket(command) : ToBytes(command);
 }
 
 void CKxCmdChnl::KxBlockingThreadMain()

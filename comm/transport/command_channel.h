@@ -61,7 +61,9 @@ private:
     };
 
     Form ChooseForm(const CTraceScope& trace) const;
+    // "ia" and "cd", five-byte commands that both network forms carry.
     Bytes Wrap(ByteSpan command, Form form);
+    // "ii" and "ex", which go unescaped in the MIB D4 form and plain to any other print server.
     Bytes WrapForQuolbinOnly(ByteSpan command, Form form);
 
     void KxBlockingThreadMain();

@@ -12,6 +12,12 @@ namespace
 {
 constexpr uint32_t RECEIVE_TIMEOUT_MS = 5000;
 
+// Where the printer begins to read a wrapped command as arcs: the parameter of a five-byte command, and what follows
+// the name type of a job reset. The bytes before stay as they are, whatever their value.
+constexpr size_t SHORT_COMMAND_SIZE = 5;
+constexpr size_t SHORT_COMMAND_ESCAPED_FROM = 4;
+constexpr size_t JOB_RESET_ESCAPED_FROM = 6;
+
 // The two trace lines take the result and the size of the size query, and of the read.
 int ReceiveBlock(CKxApiChannel& channel, const CTraceScope& trace, LPCWSTR firstLine, LPCWSTR secondLine, Bytes& bytes)
 {
@@ -152,25 +158,26 @@ Bytes CKxApiEx2::BuildLocalRJcommand(uint32_t jobId, uint8_t jobNameType, ByteSp
 
 Bytes CKxApiEx2::BuildNetWkRJcommand(uint32_t jobId, uint8_t jobNameType, ByteSpan jobName)
 {
-    return BuildNetWk(BuildLocalRJcommand(jobId, jobNameType, jobName));
+    return MakeCountedPacket(BuildLocalRJcommand(jobId, jobNameType, jobName), JOB_RESET_ESCAPED_FROM);
 }
 
 Bytes CKxApiEx2::BuildNetWkRJcommandMibD4(uint32_t jobId, uint8_t jobNameType, ByteSpan jobName)
 {
-    return BuildNetWkMibD4(BuildLocalRJcommand(jobId, jobNameType, jobName));
+    return MakeSnmpPacket(EscapeCommand(BuildLocalRJcommand(jobId, jobNameType, jobName), JOB_RESET_ESCAPED_FROM));
 }
 
 Bytes CKxApiEx2::BuildNetWk(ByteSpan command)
 {
-    if (command.empty())
+    if (command.size() != SHORT_COMMAND_SIZE)
         return {};
-    const SnmpSettings& settings = GetSnmpSettings();
-    return MakeShortGetRequest(settings.community, MakeCountedIdentifier(settings.enterprise, command));
+    return MakeCountedPacket(command, SHORT_COMMAND_ESCAPED_FROM);
 }
 
 Bytes CKxApiEx2::BuildNetWkMibD4(ByteSpan command)
 {
-    return MakeSnmpPacket(EscapeCommand(command));
+    if (command.size() != SHORT_COMMAND_SIZE)
+        return {};
+    return MakeSnmpPacket(EscapeCommand(command, SHORT_COMMAND_ESCAPED_FROM));
 }
 
 Bytes CKxApiEx2::MakeSnmpPacket(ByteSpan escapedCommand)
@@ -179,6 +186,16 @@ Bytes CKxApiEx2::MakeSnmpPacket(ByteSpan escapedCommand)
         return {};
     const SnmpSettings& settings = GetSnmpSettings();
     return MakeShortGetRequest(settings.community, MakeMibD4Identifier(settings.enterprise, escapedCommand));
+}
+
+Bytes CKxApiEx2::MakeCountedPacket(ByteSpan command, size_t escapedFrom)
+{
+    if (command.empty())
+        return {};
+    const SnmpSettings& settings = GetSnmpSettings();
+    const Bytes identifier =
+        MakeCountedIdentifier(settings.enterprise, command.size(), EscapeCommand(command, escapedFrom));
+    return MakeShortGetRequest(settings.community, identifier);
 }
 
 const SnmpSettings& CKxApiEx2::GetSnmpSettings()

@@ -48,11 +48,13 @@ public:
     int GetPrinterStatus(Bytes& reply);
     int GetCsicReplacementResetNetWork(Bytes& reply);
 
-    // Each builder gives no bytes for a command that its form cannot hold.
+    // Each builder gives no bytes for a command that its form cannot hold. The printer reads only some positions of
+    // a wrapped command as arcs, so each form escapes those alone.
     static Bytes BuildLocalRJcommand(uint32_t jobId, uint8_t jobNameType, ByteSpan jobName);
+    // The counted form and the MIB D4 form of "rj", escaped after the job name's type.
     Bytes BuildNetWkRJcommand(uint32_t jobId, uint8_t jobNameType, ByteSpan jobName);
     Bytes BuildNetWkRJcommandMibD4(uint32_t jobId, uint8_t jobNameType, ByteSpan jobName);
-    // The counted form and the MIB D4 form.
+    // The counted form and the MIB D4 form of a five-byte command, of which only the last byte is escaped.
     Bytes BuildNetWk(ByteSpan command);
     Bytes BuildNetWkMibD4(ByteSpan command);
     // The MIB D4 form of a command that needs no more escaping.
@@ -63,6 +65,7 @@ protected:
 
 private:
     Bytes UnwrapReply(const CTraceScope& trace, ByteSpan packet);
+    Bytes MakeCountedPacket(ByteSpan command, size_t escapedFrom);
     const SnmpSettings& GetSnmpSettings();
 
     std::atomic<uint8_t> m_byLastErrorStatus = 0;

@@ -22,10 +22,11 @@ Bytes MakeBranch(uint32_t enterprise, ByteSpan branch)
 }
 } // namespace
 
-Bytes EscapeCommand(ByteSpan command)
+Bytes EscapeCommand(ByteSpan command, size_t first)
 {
-    Bytes escaped;
-    for (uint8_t byte : command)
+    first = std::min(first, command.size());
+    Bytes escaped = ToBytes(command.first(first));
+    for (uint8_t byte : command.subspan(first))
         AppendBerArc(escaped, byte);
     return escaped;
 }
@@ -37,16 +38,15 @@ Bytes MakeMibD4Identifier(uint32_t enterprise, ByteSpan escapedCommand)
     return identifier;
 }
 
-Bytes MakeCountedIdentifier(uint32_t enterprise, ByteSpan command)
+Bytes MakeCountedIdentifier(uint32_t enterprise, size_t length, ByteSpan escapedCommand)
 {
-    const auto length = static_cast<uint32_t>(command.size());
     const auto arcsThatFollow = static_cast<uint32_t>(std::size(COUNTED_PREFIX) + 1 + length);
 
     Bytes identifier = MakeBranch(enterprise, COUNTED_BRANCH);
     AppendBerArc(identifier, arcsThatFollow);
     AppendBytes(identifier, COUNTED_PREFIX);
-    AppendBerArc(identifier, length);
-    AppendBytes(identifier, EscapeCommand(command));
+    AppendBerArc(identifier, static_cast<uint32_t>(length));
+    AppendBytes(identifier, escapedCommand);
     return identifier;
 }
 

@@ -13,13 +13,15 @@ struct SnmpSettings
     uint32_t enterprise = 32473; // the number reserved for examples
 };
 
-// Each command byte as one arc: a byte of 128 or more takes two bytes.
-Bytes EscapeCommand(ByteSpan command);
+// Each command byte from `first` on as one arc: a byte of 128 or more takes two bytes. The bytes before `first` stay
+// as they are, because the printer reads those positions as bytes.
+Bytes EscapeCommand(ByteSpan command, size_t first = 0);
 
 // 1.3.6.1.4.1.enterprise.1.2.2.44.1.1.2.1, then the escaped command.
 Bytes MakeMibD4Identifier(uint32_t enterprise, ByteSpan escapedCommand);
-// 1.3.6.1.4.1.enterprise.1.2.2.40.1.1.2.(length + 3).8.0.length, then the command, which is escaped here.
-Bytes MakeCountedIdentifier(uint32_t enterprise, ByteSpan command);
+// 1.3.6.1.4.1.enterprise.1.2.2.40.1.1.2.(length + 3).8.0.length, then the escaped command. `length` is the command's
+// before escaping.
+Bytes MakeCountedIdentifier(uint32_t enterprise, size_t length, ByteSpan escapedCommand);
 
 // A GetRequest with request id 1 for one identifier of any length.
 Bytes MakeGetRequest(std::string_view community, ByteSpan identifier);

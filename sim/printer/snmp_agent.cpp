@@ -2,8 +2,7 @@
 
 #include "sim/printer/replies.h"
 
-#include <span>
-#include <utility>
+#include <algorithm>
 
 namespace sim
 {
@@ -76,25 +75,48 @@ std::string Element(Tag tag, const std::string& content)
     return Byte(tag) + Byte(HIGH_BIT + digits) + BigEndian(content.size(), digits) + content;
 }
 
-std::vector<uint32_t> Arcs(const std::string& identifier)
+// One arc: groups of seven bits, most significant first, each but the last with the high bit set.
+uint32_t TakeArc(std::string_view& rest)
 {
-    std::vector<uint32_t> arcs;
     uint32_t arc = 0;
-    for (uint8_t byte : identifier)
+    uint8_t byte = HIGH_BIT;
+    while (byte >= HIGH_BIT)
     {
+        byte = TakeByte(rest);
         arc = arc * HIGH_BIT + byte % HIGH_BIT;
-        if (byte < HIGH_BIT)
-            arcs.push_back(std::exchange(arc, 0));
     }
-    return arcs;
+    return arc;
 }
 
-bool Skip(std::span<const uint32_t>& arcs, std::initializer_list<uint32_t> expected)
+bool Skip(std::string_view& identifier, std::initializer_list<uint32_t> expected)
 {
-    if (arcs.size() < expected.size() || !std::equal(expected.begin(), expected.end(), arcs.begin()))
-        return false;
-    arcs = arcs.subspan(expected.size());
+    std::string_view rest = identifier;
+    for (uint32_t arc : expected)
+    {
+        if (rest.empty() || TakeArc(rest) != arc)
+            return false;
+    }
+    identifier = rest;
     return true;
+}
+
+// The printer takes a command's letters and parameter length byte for byte, and a job reset's zero and name type
+// too. Only what follows is read as arcs, one byte each.
+std::string TakeCommand(std::string_view rest)
+{
+    constexpr size_t HEADER = 4;
+    constexpr size_t JOB_RESET_HEADER = 6;
+
+    std::string command(TakeBytes(rest, std::min(rest.size(), HEADER)));
+    if (command.starts_with("rj"))
+        command += TakeBytes(rest, std::min(rest.size(), JOB_RESET_HEADER - HEADER));
+    while (!rest.empty())
+    {
+        const uint32_t arc = TakeArc(rest);
+        Require(arc <= UINT8_MAX);
+        command += static_cast<char>(arc);
+    }
+    return command;
 }
 
 std::string Response(const SnmpRequest& request, uint8_t errorStatus, const std::string& value)
@@ -130,30 +152,29 @@ catch (const Malformed&)
 }
 
 std::optional<Command> ExtractCommand(const SnmpRequest& request, uint32_t enterprise)
+try
 {
-    const std::vector<uint32_t> all = Arcs(request.identifier);
-    std::span<const uint32_t> arcs = all;
-    if (!Skip(arcs, {0x2B, 6, 1, 4, 1, enterprise, 1, 2, 2}))
+    std::string_view identifier = request.identifier;
+    if (!Skip(identifier, {0x2B, 6, 1, 4, 1, enterprise, 1, 2, 2}))
+        return std::nullopt;
+    if (Skip(identifier, {44, 1, 1, 2, 1}))
+        return Command{.bytes = TakeCommand(identifier), .form = Command::Form::MibD4};
+    if (!Skip(identifier, {40, 1, 1, 2}))
         return std::nullopt;
 
-    Command command{.form = Command::Form::MibD4};
-    if (!Skip(arcs, {44, 1, 1, 2, 1}))
-    {
-        command.form = Command::Form::Counted;
-        if (!Skip(arcs, {40, 1, 1, 2}))
-            return std::nullopt;
-        const auto left = static_cast<uint32_t>(arcs.size());
-        if (!Skip(arcs, {left - 1, 8, 0, left - 4}))
-            return std::nullopt;
-    }
-
-    for (uint32_t arc : arcs)
-    {
-        if (arc > UINT8_MAX)
-            return std::nullopt;
-        command.bytes += static_cast<char>(arc);
-    }
+    // The number of arcs that follow, then 8, 0 and the command's length, both counted before escaping.
+    const uint32_t arcsThatFollow = TakeArc(identifier);
+    if (!Skip(identifier, {8, 0}))
+        return std::nullopt;
+    const uint32_t length = TakeArc(identifier);
+    Command command{.bytes = TakeCommand(identifier), .form = Command::Form::Counted};
+    if (command.bytes.size() != length || arcsThatFollow != length + 3)
+        return std::nullopt;
     return command;
+}
+catch (const Malformed&)
+{
+    return std::nullopt;
 }
 
 std::string MakeResponse(const SnmpRequest& request, const std::string& reply)

@@ -15,7 +15,8 @@ struct SnmpRequest
 
 // None unless the bytes are exactly one GetRequest of version 1 with one binding.
 std::optional<SnmpRequest> ParseGetRequest(const std::string& packet);
-// The command in a request's identifier; none when that lies in neither command branch of the enterprise.
+// The command in a request's identifier, read as the printer reads it; none when that lies in neither command branch
+// of the enterprise, or a counted command has another length than it states.
 std::optional<Command> ExtractCommand(const SnmpRequest& request, uint32_t enterprise);
 
 std::string MakeResponse(const SnmpRequest& request, const std::string& reply);

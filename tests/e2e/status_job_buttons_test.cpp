@@ -4,10 +4,12 @@
 #include "sim/windows/queue_state.h"
 #include "tests/e2e/status_buttons_fixture.h"
 
+#include <algorithm>
 #include <winspool.h>
 
 namespace
 {
+using namespace std::string_literals;
 using JobButtons = test::ButtonTest;
 
 TEST_F(JobButtons, PauseAlternatesAndCancelLeavesThePrinterAlone)
@@ -44,6 +46,59 @@ TEST_F(JobButtons, StopAlsoResetsThePrinter)
     Command(IDC_PRNSTOP_BTN);
     EXPECT_TRUE(test::WaitUntil([&] { return job.IsDeleted() && !m_printer.Commands("r").empty(); }));
     EXPECT_FALSE(next.IsDeleted());
+}
+
+// What a network printer receives for a job reset: the bytes up to the job name's type as they are, 0x81 included,
+// and each byte after them of 128 or more as 0x81 and the byte less 128.
+struct JobResetOnTheWire
+{
+    sim::Connection connection;
+    sim::Command::Form form;
+    std::string packet;
+};
+
+const JobResetOnTheWire JOB_RESETS[] = {
+    {sim::Connection::Network, sim::Command::Form::MibD4,
+     "\x30\x3C\2\1\0\4\6duzuvu\xA0\x2F\2\1\1\2\1\0\2\1\0\x30\x24\x30\x22\6\x1E"
+     "\x2B\6\1\4\1\x81\xFD\x59\1\2\2\x2C\1\1\2\1"
+     "rj\x08\0\0\x81\x81\x44\x12\0\0P\x81\x69\5\0"s},
+    {sim::Connection::OlderNetwork, sim::Command::Form::Counted,
+     "\x30\x3F\2\1\0\4\6duzuvu\xA0\x32\2\1\1\2\1\0\2\1\0\x30\x27\x30\x25\6\x21"
+     "\x2B\6\1\4\1\x81\xFD\x59\1\2\2\x28\1\1\2\x0F\x08\0\x0C"
+     "rj\x08\0\0\x81\x81\x44\x12\0\0P\x81\x69\5\0"s},
+};
+
+void PrintTo(const JobResetOnTheWire& reset, std::ostream* out)
+{
+    *out << testing::PrintToString(reset.packet);
+}
+
+class StopOnANetwork : public test::ButtonTest, public testing::WithParamInterface<JobResetOnTheWire>
+{
+};
+INSTANTIATE_TEST_SUITE_P(, StopOnANetwork, testing::ValuesIn(JOB_RESETS),
+                         [](const auto& info) { return info.index == 0 ? "PrintServer" : "OlderPrintServer"; });
+
+TEST_P(StopOnANetwork, JobResetEscapesOnlyWhatFollowsTheNameType)
+{
+    const sim::PrintJob job = sim::QueueJob({.id = 0x12C4, .hostInfo = {.Length = 2, .m1 = 0x81, .Data = "P\xE9"}});
+    const sim::PrintJob next = sim::QueueJob();
+    m_printer.Connect(GetParam().connection);
+    m_printer.StartPrinting(job.Id());
+    ASSERT_TRUE(OpenForJob(job));
+    StartView(WMX_VIEW_PROGRESS, sim::MakeJobRequest(next));
+    // The reset's form follows the print server's answer to the status request.
+    ASSERT_TRUE(test::WaitUntil([&] { return !m_printer.Commands("st").empty(); }));
+    WaitForPolls();
+
+    Command(IDC_PRNSTOP_BTN);
+    ASSERT_TRUE(test::WaitUntil([&] { return !m_printer.Commands("rj").empty(); }))
+        << testing::PrintToString(m_printer.Sent());
+    const sim::Command reset = m_printer.Commands("rj")[0];
+    EXPECT_EQ(reset.bytes, "rj\x08\0\0\x81\xC4\x12\0\0P\xE9"s);
+    EXPECT_EQ(reset.form, GetParam().form);
+    const std::vector<std::string> sent = m_printer.Sent();
+    EXPECT_EQ(std::ranges::count(sent, GetParam().packet), 1) << testing::PrintToString(sent);
 }
 
 TEST_F(JobButtons, WithoutAJobNoCommandWaitsForTheNextOne)

@@ -21,7 +21,7 @@ int main(int, char** argv)
     }
 
     const auto enterprise = static_cast<uint32_t>(std::stoul(argv[3]));
-    const Bytes identifier = form == "counted" ? MakeCountedIdentifier(enterprise, input)
+    const Bytes identifier = form == "counted" ? MakeCountedIdentifier(enterprise, input.size(), EscapeCommand(input))
                                                : MakeMibD4Identifier(enterprise, EscapeCommand(input));
     std::cout << AsText(form == "long" ? MakeGetRequest(argv[2], identifier)
                                        : MakeShortGetRequest(argv[2], identifier));

@@ -156,6 +156,23 @@ TEST_F(Exchange, ReplacementResetIsPlainOnlyOnTheCommandChannel)
     EXPECT_EQ(printer.Sent(), std::vector{EX});
 }
 
+TEST_F(Exchange, FiveByteFormsEscapeOnlyTheLastByte)
+{
+    CKxApiEx2 exchange(KXNAME_PRINTER, sim::INKJET_400.name, KXCH_SNMP);
+    const std::string command = "\x81\x82\1\0\x80"s;
+    EXPECT_EQ(AsText(exchange.BuildNetWkMibD4(AsBytes(command))),
+              "\x30\x34\2\1\0\4\6duzuvu\xA0\x27\2\1\1\2\1\0\2\1\0\x30\x1C\x30\x1A\6\x16"
+              "\x2B\6\1\4\1\x81\xFD\x59\1\2\2\x2C\1\1\2\1\x81\x82\1\0\x81\0\5\0"s);
+    EXPECT_EQ(AsText(exchange.BuildNetWk(AsBytes(command))),
+              "\x30\x37\2\1\0\4\6duzuvu\xA0\x2A\2\1\1\2\1\0\2\1\0\x30\x1F\x30\x1D\6\x19"
+              "\x2B\6\1\4\1\x81\xFD\x59\1\2\2\x28\1\1\2\x08\x08\0\5\x81\x82\1\0\x81\0\5\0"s);
+    for (const std::string& other : {"ia\1\0"s, "ii\2\0\1\3"s})
+    {
+        EXPECT_TRUE(exchange.BuildNetWk(AsBytes(other)).empty()) << other.size();
+        EXPECT_TRUE(exchange.BuildNetWkMibD4(AsBytes(other)).empty()) << other.size();
+    }
+}
+
 TEST_F(Exchange, CommunityAndEnterpriseComeFromTheDriverKey)
 {
     printer.Change([](auto& state) {

@@ -117,7 +117,7 @@ TEST(SnmpCommand, RequestsByteForByte)
     EXPECT_EQ(AsText(MakeShortGetRequest("duzuvu", MakeMibD4Identifier(32473, AsBytes("ia\1\0\0"s)))),
               "\x30\x33\2\1\0\4\6duzuvu\xA0\x26\2\1\1\2\1\0\2\1\0\x30\x1B\x30\x19\6\x15"
               "\x2B\6\1\4\1\x81\xFD\x59\1\2\2\x2C\1\1\2\1ia\1\0\0\5\0"s);
-    EXPECT_EQ(AsText(MakeShortGetRequest("ab", MakeCountedIdentifier(9, AsBytes("cd\1\0\x80"s)))),
+    EXPECT_EQ(AsText(MakeShortGetRequest("ab", MakeCountedIdentifier(9, 5, EscapeCommand(AsBytes("cd\1\0\x80"s))))),
               "\x30\x31\2\1\0\4\2ab\xA0\x28\2\1\1\2\1\0\2\1\0\x30\x1D\x30\x1B\6\x17"
               "\x2B\6\1\4\1\x09\1\2\2\x28\1\1\2\x08\x08\0\5cd\1\0\x81\0\5\0"s);
 }
@@ -127,10 +127,13 @@ TEST(SnmpCommand, ShortFormRefusesWhatOneLengthByteCannotHold)
     const auto size = [](auto makeIdentifier, size_t commandSize) {
         return MakeShortGetRequest("duzuvu", makeIdentifier(32473, Bytes(commandSize, 'x'))).size();
     };
+    const auto counted = [](uint32_t enterprise, ByteSpan command) {
+        return MakeCountedIdentifier(enterprise, command.size(), command);
+    };
     EXPECT_EQ(size(MakeMibD4Identifier, 81), 129u);
     EXPECT_EQ(size(MakeMibD4Identifier, 82), 0u);
-    EXPECT_EQ(size(MakeCountedIdentifier, 78), 129u);
-    EXPECT_EQ(size(MakeCountedIdentifier, 79), 0u);
+    EXPECT_EQ(size(counted, 78), 129u);
+    EXPECT_EQ(size(counted, 79), 0u);
 }
 
 TEST(SnmpCommand, CommunityIsCutAndKeptOutOfDumps)
