@@ -126,7 +126,7 @@ DWORD ReadStoredAppletSize(const CTraceScope& trace, LPCWSTR printerName)
 {
     const CString key = FindTargetKey(printerName);
     trace.Write(L"Target path=%s\n", key);
-    const DWORD size = key.IsEmpty() ? 0 : CRegistryKey(HKEY_CURRENT_USER, key).GetDWORD(APPLET_SIZE_VALUE, 0);
+    const DWORD size = CRegistryKey(HKEY_CURRENT_USER, key).GetDWORD(APPLET_SIZE_VALUE, 0);
     trace.Write(L"%s = %d\n", APPLET_SIZE_VALUE, size);
     return size;
 }

@@ -21,7 +21,7 @@ DWORD GetState(ComState which, LPCWSTR printerName, LPCWSTR portName)
 {
     const CString path = FindTargetKey(printerName, portName);
     CRegistryKey key;
-    if (path.IsEmpty() || !key.Open(HKEY_CURRENT_USER, path))
+    if (!key.Open(HKEY_CURRENT_USER, path))
         return COMSTATUS_NEW;
     return GetComState(key, which);
 }
@@ -67,8 +67,6 @@ StoreStatusResult SetStatusChannel(LPCWSTR printerName, LPCWSTR portName, ByteSp
 
 StoredStatus GetStatusChannel(LPCWSTR keyPath)
 {
-    if (IsNullOrEmpty(keyPath))
-        return {};
     const CRegistryKey key(HKEY_CURRENT_USER, keyPath);
     return {key.GetBinary(REG_VALUE_STATUS), key.GetDWORD(REG_VALUE_CHANNEL, 0)};
 }

@@ -34,7 +34,7 @@ NotifySetting GetNotifySoundSetting(LPCWSTR printerName, LPCWSTR portName, int i
 {
     const CString path = FindTargetKey(printerName, portName);
     CRegistryKey key;
-    if (path.IsEmpty() || !key.Open(HKEY_CURRENT_USER, path))
+    if (!key.Open(HKEY_CURRENT_USER, path))
         return {};
     return GetNotifySoundSetting(key, item);
 }
@@ -59,7 +59,7 @@ NotifySetting GetNotifySoundSetting(const CRegistryKey& key, int item)
 RegDefaultsResult SetTrayIconRegDefaults(LPCWSTR profileFile, LPCWSTR section, LPCWSTR keyPath)
 {
     CRegistryKey key;
-    if (IsNullOrEmpty(keyPath) || !key.Open(HKEY_CURRENT_USER, keyPath, KEY_ALL_ACCESS))
+    if (!key.Open(HKEY_CURRENT_USER, keyPath, KEY_ALL_ACCESS))
         return RegDefaultsResult::NoKey;
     for (const LPCWSTR name : {REG_VALUE_SOUND_NOTIFY_ENABLE, REG_VALUE_TRAY_ICON_ENABLE, REG_VALUE_TRAY_ICON_SELECTED})
         key.SetDWORD(name, ReadIniInt(section, name, 0, profileFile));

@@ -19,8 +19,7 @@ CPopUpParam::CPopUpParam(LPCWSTR printerName, LPCWSTR driverName, LPCWSTR portNa
 
 bool CPopUpParam::OpenTargetKey(CRegistryKey& key) const
 {
-    const CString path = FindTargetKey(m_csPrinterName);
-    return !path.IsEmpty() && key.Open(HKEY_CURRENT_USER, path, KEY_ALL_ACCESS);
+    return key.Open(HKEY_CURRENT_USER, FindTargetKey(m_csPrinterName), KEY_ALL_ACCESS);
 }
 
 void CPopUpParam::WriteTargetValue(LPCWSTR name, DWORD value) const
