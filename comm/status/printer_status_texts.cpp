@@ -10,10 +10,6 @@
 
 namespace
 {
-// The profile's "Language" and "LoadingLanguage" for which two texts have a wording of their own.
-constexpr int LANGUAGE_WITH_OWN_NOTICE = 4;
-constexpr int LOADING_LANGUAGE_WITH_OWN_TEXT = 1;
-
 constexpr int LISTED_INKS = 6;
 
 constexpr wchar_t INK[] = L"%ink%";
@@ -70,10 +66,10 @@ UINT RegionalTextId(UINT textId)
     {
         if (!HasRegionalInkTexts())
             return IDS_MAIN_INITIAL_FILL_GENERAL;
-        if (textId == IDS_MAIN_CARTRIDGE_NOTICE && app.m_nLanguage == LANGUAGE_WITH_OWN_NOTICE)
+        if (textId == IDS_MAIN_CARTRIDGE_NOTICE && app.m_nLanguage == CK_SPxxxxApp::LANGUAGE_WITH_OWN_TEXTS)
             return IDS_MAIN_CARTRIDGE_NOTICE_ALT;
     }
-    if (textId == IDS_MAIN_BLACK_PRINT_MODE && app.m_nLoadingLanguage == LOADING_LANGUAGE_WITH_OWN_TEXT)
+    if (textId == IDS_MAIN_BLACK_PRINT_MODE && app.m_nLoadingLanguage == CK_SPxxxxApp::LOADING_LANGUAGE_WITH_OWN_TEXTS)
         return IDS_MAIN_BLACK_PRINT_MODE_ALT;
     return textId;
 }

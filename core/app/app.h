@@ -19,6 +19,9 @@ class CK_SPxxxxApp
 {
 public:
     static constexpr int DEFAULT_INK_COLOR_NUM = 4;
+    // The profile's "Language" and "LoadingLanguage" values for which some texts have a wording of their own.
+    static constexpr int LANGUAGE_WITH_OWN_TEXTS = 4;
+    static constexpr int LOADING_LANGUAGE_WITH_OWN_TEXTS = 1;
 
     CK_SPxxxxApp();
     ~CK_SPxxxxApp();
@@ -35,11 +38,11 @@ public:
     // Set by ReadProfileValue.
     int m_nInkColorNum = DEFAULT_INK_COLOR_NUM;
     int m_nSetupUtility = 0;
-    int m_nLanguage = 0;
+    int m_nLanguage = 0;           // LANGUAGE_WITH_OWN_TEXTS picks texts of its own
     int m_nCommErrDisableTime = 0; // milliseconds
     int m_nMaintenanceTankNum = 0;
     int m_nInkTankViewCtrl = 0;
-    int m_nLoadingLanguage = 0;
+    int m_nLoadingLanguage = 0; // LOADING_LANGUAGE_WITH_OWN_TEXTS does the same for the loading texts
     int m_nCsicKind = 0;
     int m_nDisableCdCmd = 0;
     int m_nModelYear = 0;

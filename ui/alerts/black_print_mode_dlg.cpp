@@ -7,8 +7,6 @@
 
 namespace
 {
-constexpr int LOADING_LANGUAGE_WITH_OWN_TEXT = 1;
-
 void Count(DetailUsage counter)
 {
     CountUsage(counter, GetApp().m_BaseInfo.m_csPrinterName);
@@ -17,7 +15,8 @@ void Count(DetailUsage counter)
 
 CString LoadBlackPrintModeText(UINT usualId, UINT alternativeId)
 {
-    return LoadResourceString(GetApp().m_nLoadingLanguage == LOADING_LANGUAGE_WITH_OWN_TEXT ? alternativeId : usualId);
+    return LoadResourceString(
+        GetApp().m_nLoadingLanguage == CK_SPxxxxApp::LOADING_LANGUAGE_WITH_OWN_TEXTS ? alternativeId : usualId);
 }
 
 CBkPrintModeDlgBase::CBkPrintModeDlgBase(const Form& form)

@@ -6,8 +6,6 @@
 
 namespace
 {
-constexpr int LANGUAGE_WITH_OWN_TEXT = 4;
-
 // The driver's own record of the messages that the user no longer wants.
 constexpr wchar_t DRIVER_SETTINGS_KEY[] = L"Software\\KOLVE\\PRINTER\\";
 constexpr wchar_t MESSAGE_FLAGS[] = L"MESDLG_FLAG";
@@ -29,7 +27,7 @@ CScrapeDlg::CScrapeDlg()
 void CScrapeDlg::OnInitDialog()
 {
     CStatusAlertDlg::OnInitDialog();
-    const UINT text = GetApp().m_nLanguage == LANGUAGE_WITH_OWN_TEXT ? IDS_SCRAPE_ALT : IDS_SCRAPE;
+    const UINT text = GetApp().m_nLanguage == CK_SPxxxxApp::LANGUAGE_WITH_OWN_TEXTS ? IDS_SCRAPE_ALT : IDS_SCRAPE;
     Item(IDC_SCRAPE_TEXT).SetWindowText(LoadResourceString(text));
     Item(IDC_SCRAPE_NO_MESSAGE).SetWindowText(LoadResourceString(IDS_SCRAPE_NO_MESSAGE));
     BringForward();

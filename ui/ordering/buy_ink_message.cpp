@@ -11,8 +11,6 @@
 
 namespace
 {
-// The profile's "Language" that has a wording of its own.
-constexpr int LANGUAGE_4 = 4;
 constexpr UINT QUESTION_STYLE = MB_OKCANCEL | MB_ICONINFORMATION;
 
 struct ModelProfile
@@ -56,7 +54,8 @@ int PrBuyInkMsgDlgSub(HWND parent, HINSTANCE module, LPCWSTR printerName)
         return IDOK;
 
     const int language = GetApp().GetRegionalProfileInt(profile->section, L"Language", profile->file);
-    const CString message = LoadResourceString(language == LANGUAGE_4 ? IDS_BUY_INK_LANGUAGE_4 : IDS_BUY_INK, module);
+    const CString message = LoadResourceString(
+        language == CK_SPxxxxApp::LANGUAGE_WITH_OWN_TEXTS ? IDS_BUY_INK_LANGUAGE_4 : IDS_BUY_INK, module);
     trace.Write(L"BuyInkMsg = %s\n", message);
     CString title;
     if (!title.LoadString(IDS_BUY_INK_TITLE, module))

@@ -4,14 +4,9 @@
 #include "core/log/trace.h"
 #include "ui/status/resource_ids.h"
 
-namespace
-{
-constexpr int LANGUAGE_WITH_ALT_TEXTS = 4;
-}
-
 bool UsesAltSupportTexts()
 {
-    return GetApp().m_nLanguage == LANGUAGE_WITH_ALT_TEXTS;
+    return GetApp().m_nLanguage == CK_SPxxxxApp::LANGUAGE_WITH_OWN_TEXTS;
 }
 
 bool CSupportView::Initialize(HWND window, HMODULE module)
