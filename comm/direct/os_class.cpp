@@ -6,8 +6,6 @@
 namespace
 {
 constexpr WORD LAST_WIN95_BUILD = 1000;
-constexpr uint32_t MAJOR_NT3 = 3;
-constexpr uint32_t MINOR_NT351 = 51;
 
 // By OsClass.
 constexpr LPCWSTR OS_NAMES[] = {L"Other", L"Win95", L"Win95 OSR2", L"Win98", L"WinNT3.51", L"WinNT4.0", L"Win2000/XP"};
@@ -20,11 +18,11 @@ OsClass Classify(const OsVersion& version)
             return OS_WIN98;
         return LOWORD(version.build) <= LAST_WIN95_BUILD ? OS_WIN95 : OS_WIN95_OSR2;
     }
-    if (version.IsAtLeastNT(OsVersion::MAJOR_2000, 0))
+    if (version.IsAtLeastNT(OsVersion::MAJOR_2000, OsVersion::MINOR_2000))
         return OS_WIN2000_OR_LATER;
-    if (version.IsAtLeastNT(OsVersion::MAJOR_NT4, 0))
+    if (version.IsAtLeastNT(OsVersion::MAJOR_NT4, OsVersion::MINOR_NT4))
         return OS_WINNT4;
-    return version.IsAtLeastNT(MAJOR_NT3, MINOR_NT351) ? OS_WINNT351 : OS_OTHER;
+    return version.IsAtLeastNT(OsVersion::MAJOR_NT3, OsVersion::MINOR_NT351) ? OS_WINNT351 : OS_OTHER;
 }
 } // namespace
 

@@ -2,7 +2,6 @@
 
 #include "comm/transport/channel_worker.h"
 #include "comm/transport/command_queue.h"
-#include "comm/transport/device_command.h"
 #include "comm/transport/kx_api_ex.h"
 #include "core/log/trace.h"
 

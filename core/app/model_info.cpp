@@ -68,6 +68,7 @@ RawTable ReadRawTable(HMODULE library, LPCSTR name)
     if (get(table.bytes.data(), &size, &count) != MODEL_TABLE_OK)
         return {};
     table.bytes.resize(std::min<size_t>(size, table.bytes.size()));
+    table.count = std::min(count, table.count);
     return table;
 }
 

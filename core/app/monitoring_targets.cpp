@@ -155,9 +155,6 @@ bool CleanMonitoringTargets()
 
 bool SetTargetSetting(LPCWSTR key)
 {
-    if (IsNullOrEmpty(key))
-        return false;
-
     CRegistryKey entry(HKEY_CURRENT_USER, key, OPEN_EXISTING_KEY, KEY_ALL_ACCESS);
     if (!entry.IsOpen())
         return false;
@@ -225,8 +222,6 @@ CString GetNotifyValueName(int item)
 
 bool CreateNotifyDefaults(LPCWSTR key, LPCWSTR model, LPCWSTR profileFile, bool& written)
 {
-    if (IsNullOrEmpty(key))
-        return false;
     CRegistryKey notify;
     const bool isNew = notify.Create(HKEY_CURRENT_USER, GetNotifyKey(key), nullptr, KEY_ALL_ACCESS);
     UINT remaining = ReadIniInt(model, L"ITEMNUM", 0, profileFile);

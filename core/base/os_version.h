@@ -7,7 +7,10 @@ struct OsVersion
 {
     static constexpr uint32_t PLATFORM_9X = 1;
     static constexpr uint32_t PLATFORM_NT = 2;
+    static constexpr uint32_t MAJOR_NT3 = 3;
+    static constexpr uint32_t MINOR_NT351 = 51;
     static constexpr uint32_t MAJOR_NT4 = 4;
+    static constexpr uint32_t MINOR_NT4 = 0;
     static constexpr uint32_t MAJOR_2000 = 5;
     static constexpr uint32_t MINOR_2000 = 0;
     static constexpr uint32_t MAJOR_XP = 5;

@@ -10,10 +10,7 @@ constexpr LPCWSTR STATE_VALUES[] = {L"ComStatus", L"ComStatus2", L"ComStatus3"};
 
 void SetState(ComState which, LPCWSTR printerName, LPCWSTR portName, DWORD state)
 {
-    const CString path = FindTargetKey(printerName, portName);
-    if (path.IsEmpty())
-        return;
-    CRegistryKey key(HKEY_CURRENT_USER, path, OPEN_OR_CREATE_KEY);
+    CRegistryKey key(HKEY_CURRENT_USER, FindTargetKey(printerName, portName), OPEN_OR_CREATE_KEY);
     SetComState(key, which, state);
 }
 
@@ -30,8 +27,6 @@ DWORD GetState(ComState which, LPCWSTR printerName, LPCWSTR portName)
 bool OpenTargetKey(CRegistryKey& key, LPCWSTR printerName, LPCWSTR portName)
 {
     const CString path = FindTargetKey(printerName, portName);
-    if (path.IsEmpty())
-        return false;
     key.Create(HKEY_CURRENT_USER, path, nullptr, KEY_ALL_ACCESS);
     // A key that may be read but not written still answers.
     return key.IsOpen() || key.Open(HKEY_CURRENT_USER, path);

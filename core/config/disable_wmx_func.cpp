@@ -28,9 +28,6 @@ LONG ReadPrinterData(const CPrinterHandle& printer, LPCWSTR name, void* buffer, 
 // A key that had to be created holds no settings to override, and is left empty.
 bool TurnOff(LPCWSTR path, REGSAM access, const std::vector<CString>& values)
 {
-    if (IsNullOrEmpty(path))
-        return false;
-
     CRegistryKey key;
     if (!key.Create(HKEY_CURRENT_USER, path, nullptr, access))
     {
@@ -78,7 +75,7 @@ bool CDisableWmxFunc::ApplyNotifyItems(LPCWSTR key) const
     std::vector<CString> values;
     for (const int item : m_switches.notifyItemsOff)
         values.push_back(GetNotifyValueName(item));
-    return m_bLoaded && !IsNullOrEmpty(key) && TurnOff(GetNotifyKey(key), READ_AND_WRITE, values);
+    return m_bLoaded && TurnOff(GetNotifyKey(key), READ_AND_WRITE, values);
 }
 
 bool CDisableWmxFunc::ApplyIoEnablePopup(LPCWSTR key) const

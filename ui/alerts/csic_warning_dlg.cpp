@@ -160,8 +160,9 @@ int CCsicWarningDlg::TextCount() const
 {
     if (!IsNewerForm())
         return m_form.olderTextCount;
-    const UINT newerTexts[] = {m_form.newerLeadText, m_form.newerText};
-    return static_cast<int>(std::ranges::count_if(newerTexts, [](UINT text) { return text != 0; }));
+    // The text that names the inks, which the newer form always has, and the lead text before it when it has one.
+    const int leadTexts = m_form.newerLeadText != 0 ? 1 : 0;
+    return leadTexts + 1;
 }
 
 void CCsicWarningDlg::MakeMsgString()

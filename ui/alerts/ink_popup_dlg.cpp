@@ -1,6 +1,7 @@
 #include "ui/alerts/ink_popup_dlg.h"
 
 #include "comm/status/printer_status.h"
+#include "comm/transport/device_command.h"
 #include "core/app/app.h"
 #include "core/app/usage_counters.h"
 #include "core/app/utility_library.h"

@@ -1,5 +1,7 @@
 #include "ui/alerts/job_reset.h"
 
+#include "comm/transport/device_command.h"
+
 void TraceReply(const CTraceScope& trace, const CCmdChnlData& record)
 {
     trace.Write(L"Result = %d\n", record.result);

@@ -3,6 +3,7 @@
 #include "ui/status/detail.h"
 
 #include "comm/direct/applet_info.h"
+#include "comm/transport/device_command.h"
 #include "core/app/app.h"
 #include "core/app/current_user_key.h"
 #include "core/app/usage_counters.h"

@@ -19,14 +19,17 @@ TEST(DialogTemplate, BothFormsGiveTheirExtendedStyleAndOnlyWhole)
     // Version 1, signature 0xFFFF, help id 0, then the same as the classic template.
     const Bytes extended = {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20, 0x04, 0x00, 0xC8,
                             0x00, 0xC8, 0x80, 0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
-    // A version 1 without the signature is a classic template whose extended style is the next word.
+    // Without both the version and the signature it is a classic template, whose extended style is the next word.
     Bytes unsigned_ = extended;
     unsigned_[2] = 0xFE;
+    Bytes version2 = extended;
+    version2[0] = 0x02;
 
     const std::pair<Bytes, uint32_t> cases[] = {
         {classic, 0x2000},
         {extended, 0x42000},
         {unsigned_, 0},
+        {version2, 0},
         {Bytes(classic.begin(), classic.end() - 1), NONE},
         {Bytes(extended.begin(), extended.end() - 1), NONE},
         {Bytes(extended.begin(), extended.begin() + 4), NONE},
