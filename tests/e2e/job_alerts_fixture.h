@@ -26,12 +26,15 @@ public:
 private:
     static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam)
     {
-        const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-        const bool shows = (sent.message == WM_SHOWWINDOW && sent.wParam) ||
-                           (sent.message == WM_WINDOWPOSCHANGED &&
-                            (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_SHOWWINDOW));
-        if (code == HC_ACTION && shows && GetDlgItem(sent.hwnd, s_control))
-            ++s_shows;
+        if (code == HC_ACTION)
+        {
+            const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+            const bool shows = (sent.message == WM_SHOWWINDOW && sent.wParam) ||
+                               (sent.message == WM_WINDOWPOSCHANGED &&
+                                (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_SHOWWINDOW));
+            if (shows && GetDlgItem(sent.hwnd, s_control))
+                ++s_shows;
+        }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
 
