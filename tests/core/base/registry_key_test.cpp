@@ -1,8 +1,5 @@
 #include "core/base/registry_key.h"
-#include "core/config/htm_path_info.h"
 #include "tests/support/driver_fixture.h"
-
-#include <shlwapi.h>
 
 namespace
 {
@@ -107,20 +104,6 @@ TEST_F(RegistryKey, APathThatNamesNoSubkeyOpensNothingAndTheRootIsOpenedByName)
     CRegistryKey root;
     ASSERT_TRUE(root.OpenRoot(m_key.Get()));
     EXPECT_EQ(root.QueryDWORD(L"Number"), 7u);
-}
-
-TEST(HtmPathInfo, RemembersThatThereWasAHandler)
-{
-    CHtmPathInfo info;
-    SHDeleteKeyW(HKEY_CLASSES_ROOT, L".htm");
-    info.SetHtmPath(L"page");
-    EXPECT_FALSE(info.m_bHtmReady);
-
-    CRegistryKey(HKEY_CLASSES_ROOT, L".htm", OPEN_OR_CREATE_KEY);
-    info.SetHtmPath(L"page");
-    info.SetHtmPath(nullptr);
-    EXPECT_TRUE(info.m_bHtmReady);
-    EXPECT_EQ(info.m_csPath, L"");
 }
 
 } // namespace

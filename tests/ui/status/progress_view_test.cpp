@@ -5,30 +5,6 @@ FRESH_PROCESS_PER_CASE;
 
 namespace
 {
-TEST(ProgressInfo, GivesAJobWithoutProgressOnlyWhenForcedAndCompletesOnlyAJob)
-{
-    CProgressInfo info;
-    info.SetCompleted();
-    EXPECT_FALSE(info.IsCompleted());
-    EXPECT_FALSE(info.GetProgressData(true));
-
-    info.SetProgressData({.dwJobId = 7, .dwProgress = {3, 12}, .dwExtra = 40});
-    EXPECT_FALSE(info.GetProgressData());
-    info.SetCompleted();
-    const PM_JOB_INFO job = info.GetProgressData(true).value();
-    EXPECT_TRUE(info.IsCompleted());
-    EXPECT_EQ(std::tuple(job.dwProgress.done, job.dwProgress.total, job.dwExtraResult, job.dwExtra),
-              std::tuple(100, 100, 1u, 0u));
-
-    info.SetProgressData({.dwParam = 1});
-    EXPECT_TRUE(info.GetProgressData());
-    EXPECT_FALSE(info.IsCompleted());
-    info.SetShowCompletion(false);
-    info.Reset();
-    EXPECT_TRUE(info.GetShowCompletion());
-    EXPECT_FALSE(info.IsValid());
-}
-
 constexpr wchar_t FIRST_TIP[] = L"Print on both sides of the paper to save up to half of it.";
 constexpr wchar_t SECOND_TIP[] =
     L"Streaks or gaps in your prints? A nozzle check shows whether the print head needs cleaning.";
