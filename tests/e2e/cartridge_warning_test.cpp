@@ -104,7 +104,9 @@ TEST_F(CartridgeWarningTest, HelpAndTheShopLeaveTheWarningOpen)
     LiveIn(L"45");
 
     const test::Window warning = OpenWarning();
-    EXPECT_TRUE(warning.Click(IDC_CSIC_HOW_TO_BUY) && warning.Click(IDC_CSIC_HELP) && warning.Click(IDC_CSIC_CONTINUE));
+    EXPECT_TRUE(warning.Click(IDC_CSIC_HOW_TO_BUY));
+    EXPECT_TRUE(warning.Click(IDC_CSIC_HELP));
+    EXPECT_TRUE(warning.Click(IDC_CSIC_CONTINUE));
     EXPECT_EQ(Result(), IDOK);
     EXPECT_EQ(s_opened, L"https://shop.example/genuine-ink");
     ASSERT_EQ(help.Calls().size(), 1u);

@@ -50,9 +50,11 @@ TEST_F(Registration, UnloadingFreesTheDriversLibrariesAndEndsTheTrace)
 
     NamePrinter();
     EXPORTED(GetPrinterTypeID)();
-    EXPECT_TRUE(GetModuleHandleW(sim::USAGE_INFO_LIBRARY) && GetModuleHandleW(PRINTER.modelLibrary));
+    EXPECT_TRUE(GetModuleHandleW(sim::USAGE_INFO_LIBRARY));
+    EXPECT_TRUE(GetModuleHandleW(PRINTER.modelLibrary));
     m_dll.Unload();
-    EXPECT_FALSE(GetModuleHandleW(sim::USAGE_INFO_LIBRARY) || GetModuleHandleW(PRINTER.modelLibrary));
+    EXPECT_FALSE(GetModuleHandleW(sim::USAGE_INFO_LIBRARY));
+    EXPECT_FALSE(GetModuleHandleW(PRINTER.modelLibrary));
 
     const std::string bytes = test::ReadFileBytes(log);
     const std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));

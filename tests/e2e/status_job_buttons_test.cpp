@@ -168,8 +168,10 @@ TEST_F(JobButtons, MainOfflineCancelDeletesEveryJobThatItMay)
 
     m_window.Click(IDOK);
     Settle();
-    EXPECT_TRUE(own.IsDeleted() && foreign.IsDeleted());
-    EXPECT_FALSE(going.IsDeleted() || denied.IsDeleted());
+    EXPECT_TRUE(own.IsDeleted());
+    EXPECT_TRUE(foreign.IsDeleted());
+    EXPECT_FALSE(going.IsDeleted());
+    EXPECT_FALSE(denied.IsDeleted());
     EXPECT_EQ(CloseAndCount({28}), Counts{1});
 }
 
@@ -185,7 +187,8 @@ TEST_F(JobButtons, StopWithoutAConnectionDeletesOnlyOwnJobsFromTheSpooler)
 
     m_window.Click(IDOK);
     Settle();
-    EXPECT_TRUE(first.IsDeleted() && second.IsDeleted());
+    EXPECT_TRUE(first.IsDeleted());
+    EXPECT_TRUE(second.IsDeleted());
     EXPECT_FALSE(foreign.IsDeleted());
 }
 } // namespace
