@@ -224,8 +224,10 @@ bool CreateNotifyDefaults(LPCWSTR key, LPCWSTR model, LPCWSTR profileFile, bool&
 {
     CRegistryKey notify;
     const bool isNew = notify.Create(HKEY_CURRENT_USER, GetNotifyKey(key), nullptr, KEY_ALL_ACCESS);
+    if (!notify.IsOpen())
+        return false;
     UINT remaining = ReadIniInt(model, L"ITEMNUM", 0, profileFile);
-    if (!notify.IsOpen() || remaining == 0)
+    if (remaining == 0)
         return false;
 
     const auto lines = ReadIniSection(model, profileFile);

@@ -252,12 +252,9 @@ void CDetail::ShowAlert(bool show)
         return;
     }
 
-    // An alert that has not shown itself yet is waiting for the printer, and may well find nothing to ask. One that
-    // this window hid behind a pop-up stays behind it while the pop-up is open.
-    if (show && (!m_bAlertHidden || m_pPopUp))
+    // An alert that has not shown itself yet is waiting for the printer, and may well find nothing to ask.
+    if (show && !std::exchange(m_bAlertHidden, false))
         return;
-    if (show)
-        m_bAlertHidden = false;
     if ((IsWindowVisible(m_pAlertDlg->GetHwnd()) != FALSE) == show)
         return;
     m_pAlertDlg->ShowWindow(command);

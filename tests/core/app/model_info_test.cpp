@@ -97,9 +97,13 @@ TEST_F(ModelInfoTest, RefusedAndUnfilledTablesFindNothing)
 TEST_F(ModelInfoTest, ATableKeepsOnlyTheRowsThatTheLibraryFilled)
 {
     UsePrinter();
-    ChangeModel([](auto& model) { model.shortenedTables = sim::TABLE_CART_COLOR; });
+    const size_t statusCodes = GetPrinterDependInfoManager().GetStatusCode().size();
+    ChangeModel([](auto& model) { model.shortenedTables = sim::TABLE_CART_COLOR | sim::TABLE_STATUS_CODE; });
     EXPECT_EQ(GetCartColorCode().size(), 3u);
     EXPECT_EQ(GetPrinterDependInfoManager().GetInkConditionIDTable().size(), 4u);
+    // Its row count, too, is the one that the second call gives, or its rows would be of no size known.
+    EXPECT_EQ(GetPrinterDependInfoManager().GetStatusCodeForm(), StatusCodeForm::Current);
+    EXPECT_EQ(GetPrinterDependInfoManager().GetStatusCode().size(), statusCodes - 1);
 }
 } // namespace
 } // namespace test
