@@ -175,7 +175,7 @@ bool CRegistryKey::DeleteValue(LPCWSTR name)
 bool CRegistryKey::DeleteKeyTree(LPCWSTR subkey)
 {
     // To Windows an empty name is this key itself.
-    if (!IsOpen() || IsNullOrEmpty(subkey))
+    if (!IsOpen() || !NamesSubkey(subkey))
         return false;
 
     CRegistryKey tree(m_hKey, subkey, OPEN_EXISTING_KEY, m_samDesired);
