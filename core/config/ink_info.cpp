@@ -2,6 +2,7 @@
 
 #include "core/app/app.h"
 #include "core/app/model_info.h"
+#include "core/base/resource_bytes.h"
 #include "core/config/ordering_settings.h"
 #include "core/driver/dialog_template.h"
 #include "core/driver/ini_file.h"
@@ -247,12 +248,9 @@ bool IsResourceRtlReading(HMODULE module)
 {
     if (!module)
         module = GetResourceModule();
-    const HRSRC resource = module ? FindResourceW(module, MAKEINTRESOURCEW(IDD_DETAIL), RT_DIALOG) : nullptr;
-    const HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
-    const void* data = loaded ? LockResource(loaded) : nullptr;
-    if (!data)
+    if (!module)
         return false;
-    const auto exStyle = ParseDialogExStyle(AsBytes(data, SizeofResource(module, resource)));
+    const auto exStyle = ParseDialogExStyle(LoadResourceBytes(module, IDD_DETAIL, RT_DIALOG));
     return exStyle && (*exStyle & WS_EX_RTLREADING);
 }
 

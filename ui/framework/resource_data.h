@@ -1,14 +1,10 @@
 #pragma once
 
-#include "core/base/bytes.h"
+#include "core/base/resource_bytes.h"
 #include "ui/framework/dib.h"
 
 #include <windows.h>
 #include <optional>
-
-// The bytes of a resource, valid while its module is loaded. Empty when it is missing.
-ByteSpan LoadResourceBytes(HMODULE module, HRSRC resource);
-ByteSpan LoadResourceBytes(HMODULE module, UINT id, LPCWSTR type);
 
 // Nothing when the bitmap is missing or damaged. What it returns is safe to hand to GDI.
 std::optional<Dib> LoadBitmapResource(HMODULE module, UINT id);
